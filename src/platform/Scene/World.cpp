@@ -1,0 +1,248 @@
+#include "platform/Scene/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace Gearvolt {
+namespace {
+
+World*& CurrentWorld() {
+  static World* current = nullptr;
+  return current;
+}
+
+}  // namespace
+
+World::World() : _previous(CurrentWorld()) { CurrentWorld() = this; }
+
+World::~World() {
+  for (auto& object : _objects) MarkDestroyed(*object);
+  FlushDestruction();
+  CurrentWorld() = _previous;
+}
+
+World& World::Current() {
+  assert(CurrentWorld() && "no world exists");
+  return *CurrentWorld();
+}
+
+bool World::Exists() { return CurrentWorld() != nullptr; }
+
+SceneObject& World::Create(std::string name, Transform* parent) {
+  _objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+  SceneObject& object = *_objects.back();
+  object._sceneId = _activeScene;
+  if (parent) object.GetTransform().SetParent(parent, false);
+  return object;
+}
+
+SceneObject& World::Instantiate(const Template& build, std::string name, Transform* parent) {
+  ++_templateDepth;
+  SceneObject& root = Create(std::move(name), parent);
+  build(root);
+  if (--_templateDepth > 0) return root;
+
+  std::vector<Component*> batch;
+  batch.swap(_pendingCreation);
+  for (Component* component : batch) {
+    if (component->_destroying) continue;
+    component->_created = true;
+    component->Awake();
+  }
+  for (Component* component : batch) {
+    if (component->IsActiveAndEnabled()) Enable(*component);
+  }
+  return root;
+}
+
+SceneObject& World::Instantiate(const Template& build, std::string name, Vector3 position, Quaternion rotation,
+                                Transform* parent) {
+  return Instantiate(
+      [&](SceneObject& root) {
+        build(root);
+        root.GetTransform().SetPositionAndRotation(position, rotation);
+      },
+      std::move(name), parent);
+}
+
+void World::Created(Component& component) {
+  if (_templateDepth > 0) {
+    _pendingCreation.push_back(&component);
+    return;
+  }
+  component._created = true;
+  component.Awake();
+  if (component.IsActiveAndEnabled()) Enable(component);
+}
+
+void World::Enable(Component& component) {
+  if (component._live) return;
+  component._live = true;
+  if (!component._started && std::find(_pendingStart.begin(), _pendingStart.end(), &component) == _pendingStart.end()) {
+    _pendingStart.push_back(&component);
+  }
+  component.OnEnable();
+}
+
+void World::Disable(Component& component) {
+  if (!component._live) return;
+  component._live = false;
+  component.OnDisable();
+}
+
+void World::Destroy(SceneObject& object) {
+  MarkDestroyed(object);
+  _destroyPending = true;
+}
+
+void World::Destroy(Component& component) {
+  component._destroying = true;
+  _destroyPending = true;
+}
+
+void World::Destroy(SceneObject& object, float seconds) {
+  _timedDestruction.push_back({Handle<SceneObject>(object), _time.Time + seconds});
+}
+
+void World::MarkDestroyed(SceneObject& object) {
+  object._destroying = true;
+  for (auto& component : object._components) component->_destroying = true;
+  for (Transform* child : object.GetTransform().Children()) MarkDestroyed(child->Object());
+}
+
+void World::FlushDestruction() {
+  while (_destroyPending || std::any_of(_objects.begin(), _objects.end(), [](auto& o) { return o->_destroying; })) {
+    _destroyPending = false;
+    std::vector<Component*> dying;
+    for (Component* component : _components) {
+      if (component->_destroying) dying.push_back(component);
+    }
+    for (Component* component : dying) Disable(*component);
+    for (Component* component : dying) {
+      if (component->_created) component->OnDestroy();
+    }
+    std::erase_if(_components, [](Component* c) { return c->_destroying; });
+    std::erase_if(_pendingStart, [](Component* c) { return c->_destroying; });
+    std::erase_if(_pendingCreation, [](Component* c) { return c->_destroying; });
+    for (auto& object : _objects) {
+      std::erase_if(object->_components, [](auto& c) { return c->_destroying; });
+    }
+    for (auto& object : _objects) {
+      if (!object->_destroying) continue;
+      Transform& transform = object->GetTransform();
+      if (Transform* parent = transform.Parent(); parent && !parent->Object()._destroying) {
+        transform.SetParent(nullptr, false);
+      }
+    }
+    // Unlink the dying subtrees so that no destructor reaches a freed neighbour.
+    for (auto& object : _objects) {
+      if (!object->_destroying) continue;
+      for (Transform* child : std::vector<Transform*>(object->GetTransform().Children()))
+        child->SetParent(nullptr, false);
+    }
+    std::erase_if(_objects, [](auto& o) { return o->_destroying; });
+  }
+}
+
+int World::AddSystem(Stage stage, std::function<void(float)> step) {
+  const int id = _nextSystemId++;
+  _systems[static_cast<std::size_t>(stage)].push_back({id, std::move(step)});
+  return id;
+}
+
+void World::RemoveSystem(int id) {
+  for (auto& stage : _systems) std::erase_if(stage, [id](const System& s) { return s.Id == id; });
+}
+
+void World::RunStage(Stage stage, float seconds) {
+  auto& systems = _systems[static_cast<std::size_t>(stage)];
+  for (std::size_t i = 0; i < systems.size(); ++i) {
+    auto step = systems[i].Step;  // a step may add or remove systems
+    step(seconds);
+  }
+}
+
+void World::RunStarts() {
+  std::vector<Component*> batch;
+  batch.swap(_pendingStart);
+  for (Component* component : batch) {
+    if (component->_destroying || component->_started) continue;
+    if (!component->_live) {
+      _pendingStart.push_back(component);
+      continue;
+    }
+    component->_started = true;
+    component->Start();
+  }
+}
+
+template <class Call>
+void World::ForEachLive(Call call) {
+  for (std::size_t i = 0; i < _components.size(); ++i) {
+    Component* component = _components[i];
+    if (component->_live && component->_started && !component->_destroying) call(*component);
+  }
+}
+
+void World::Frame(float realSeconds) {
+  _time.UnscaledDeltaTime = realSeconds;
+  _time.UnscaledTime += realSeconds;
+  _time.DeltaTime = realSeconds * _time.TimeScale;
+  _time.Time += _time.DeltaTime;
+  ++_time.FrameCount;
+  const float frameDelta = _time.DeltaTime;
+
+  RunStage(Stage::Receive, frameDelta);
+  RunStarts();
+
+  _fixedAccumulator += frameDelta;
+  int steps = 0;
+  _time.InFixedStep = true;
+  _time.DeltaTime = FixedStep;
+  while (_fixedAccumulator >= FixedStep && steps < MaxFixedStepsPerFrame) {
+    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    RunStage(Stage::Physics, FixedStep);
+    _fixedAccumulator -= FixedStep;
+    ++steps;
+  }
+  if (steps == MaxFixedStepsPerFrame) _fixedAccumulator = 0.0;
+  _time.InFixedStep = false;
+  _time.DeltaTime = frameDelta;
+
+  ForEachLive([](Component& c) { c.Update(); });
+  RunStage(Stage::Routines, frameDelta);
+  RunStage(Stage::Animate, frameDelta);
+  RunStage(Stage::Tween, frameDelta);
+  ForEachLive([](Component& c) { c.LateUpdate(); });
+  RunStage(Stage::EndOfFrame, frameDelta);
+
+  for (auto& timed : _timedDestruction) {
+    if (SceneObject* target = timed.Target.Get(); target && _time.Time >= timed.At) Destroy(*target);
+  }
+  std::erase_if(_timedDestruction, [this](const TimedDestruction& t) { return !t.Target || _time.Time >= t.At; });
+  FlushDestruction();
+
+  RunStage(Stage::Send, frameDelta);
+  RunStage(Stage::Commit, frameDelta);
+  RunStage(Stage::Draw, frameDelta);
+}
+
+SceneObject* World::Find(const std::string& name) const {
+  for (const auto& object : _objects) {
+    if (!object->_destroying && object->Name == name && object->ActiveInHierarchy()) return object.get();
+  }
+  return nullptr;
+}
+
+void World::KeepAcrossLoads(SceneObject& object) {
+  Transform* root = &object.GetTransform();
+  while (root->Parent()) root = root->Parent();
+  MoveToScene(root->Object(), PersistentScene);
+}
+
+void World::MoveToScene(SceneObject& object, int sceneId) {
+  object._sceneId = sceneId;
+  for (Transform* child : object.GetTransform().Children()) MoveToScene(child->Object(), sceneId);
+}
+
+}  // namespace Gearvolt
