@@ -30,8 +30,8 @@ class Recorder : public Component {
 };
 
 TEST(World, RunsTheLifeCycleInFrameOrder) {
+  std::vector<std::string> journal;  // outlives the world, whose end still disables components
   World world;
-  std::vector<std::string> journal;
   SceneObject& object = world.Create("Robot");
   object.Add<Recorder>(journal, "a");
   world.Frame(0.02f);
@@ -44,8 +44,8 @@ TEST(World, RunsTheLifeCycleInFrameOrder) {
 }
 
 TEST(World, TemplateCreatesEverythingBeforeEnablingTheActiveOnes) {
-  World world;
   std::vector<std::string> journal;
+  World world;
   world.Instantiate(
       [&](SceneObject& root) {
         root.Add<Recorder>(journal, "root");
@@ -58,8 +58,8 @@ TEST(World, TemplateCreatesEverythingBeforeEnablingTheActiveOnes) {
 }
 
 TEST(World, HandlesReadEmptyOnceTheTargetIsGone) {
-  World world;
   std::vector<std::string> journal;
+  World world;
   SceneObject& object = world.Create("Robot");
   Handle<Recorder> recorder = &object.Add<Recorder>(journal, "a");
   Handle<Component> base = recorder;
@@ -75,8 +75,8 @@ TEST(World, HandlesReadEmptyOnceTheTargetIsGone) {
 }
 
 TEST(World, DeactivationReachesChildrenButNotTheirOwnSwitch) {
-  World world;
   std::vector<std::string> journal;
+  World world;
   SceneObject& parent = world.Create("Parent");
   SceneObject& child = world.Create("Child", &parent.GetTransform());
   child.Add<Recorder>(journal, "child");
