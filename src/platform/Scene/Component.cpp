@@ -44,14 +44,14 @@ void Component::AddSubscription(Subscription subscription) {
   _subscriptions.push_back(std::move(subscription));
   Subscription& added = _subscriptions.back();
   if (!added.WhileEnabled || _live) {
-    added.Attach();
     added.Attached = true;
+    added.Attach();
   }
 }
 
 void Component::SetLiveSubscriptions(bool live) {
   for (Subscription& subscription : _subscriptions) {
-    if (!subscription.WhileEnabled || subscription.Attached == live) continue;
+    if (!subscription.WhileEnabled || subscription.Attached == live || subscription.Lifetime.expired()) continue;
     subscription.Attached = live;
     if (live) {
       subscription.Attach();
@@ -65,7 +65,7 @@ void Component::DropSubscriptions() {
   std::vector<Subscription> dropped;
   dropped.swap(_subscriptions);
   for (Subscription& subscription : dropped) {
-    if (subscription.Attached) subscription.Detach();
+    if (subscription.Attached && !subscription.Lifetime.expired()) subscription.Detach();
   }
 }
 

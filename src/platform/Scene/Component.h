@@ -62,11 +62,9 @@ class Component : public Tracked {
   template <class... Args>
   void Listen(Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> handler) {
     const int tag = ++_nextListenTag;
-    std::weak_ptr<const void> lifetime = event.Lifetime();
     AddSubscription({[&event, this, tag, handler] { event.Add(this, tag, handler); },
-                     [&event, this, tag, lifetime] {
-                       if (!lifetime.expired()) event.Remove(this, tag);
-                     },
+                     [&event, this, tag] { event.Remove(this, tag); },
+                     event.Lifetime(),
                      nullptr,
                      {},
                      false,
@@ -94,7 +92,8 @@ class Component : public Tracked {
   struct Subscription {
     std::function<void()> Attach;
     std::function<void()> Detach;
-    const void* Source;  // the event, with Method, tells a repeated subscription
+    std::weak_ptr<const void> Lifetime;  // the event's: neither runs once it is gone
+    const void* Source;                  // the event, with Method, tells a repeated subscription
     std::array<unsigned char, 2 * sizeof(void*)> Method;
     bool WhileEnabled;
     bool Attached;
@@ -104,11 +103,9 @@ class Component : public Tracked {
   void Subscribe(Event<Args...>& event, void (T::*method)(Args...), bool whileEnabled) {
     static_assert(sizeof(method) <= sizeof(Subscription{}.Method), "member pointer too large");
     T* self = static_cast<T*>(this);
-    std::weak_ptr<const void> lifetime = event.Lifetime();
     Subscription subscription{[&event, self, method] { event.Add(self, method); },
-                              [&event, self, method, lifetime] {
-                                if (!lifetime.expired()) event.Remove(self, method);
-                              },
+                              [&event, self, method] { event.Remove(self, method); },
+                              event.Lifetime(),
                               &event,
                               {},
                               whileEnabled,

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "platform/Core/Math.h"
@@ -59,6 +60,13 @@ class Tweens {
   /// Any value through a getter and a setter: a float, a 2-, 3- or 4-vector (a colour).
   template <class V>
   static Tween To(TweenTarget target, std::function<V()> get, std::function<void(V)> set, V to, float duration);
+  /// A property of a tracked target through its getter and setter: To(image, &Image::Alpha, &Image::SetAlpha, 0, 1).
+  template <class T, class V>
+  static Tween To(T& target, V (T::*get)() const, void (T::*set)(V), std::type_identity_t<V> to, float duration) {
+    return To<V>(
+        target, [&target, get] { return (target.*get)(); }, [&target, set](V v) { (target.*set)(v); }, to, duration);
+  }
+
   /// A float such as an alpha, an image fill or a slider value.
   static Tween Fade(TweenTarget target, std::function<float()> get, std::function<void(float)> set, float to,
                     float duration) {

@@ -137,6 +137,13 @@ class SelfEnding : public Component {
     co_await NextFrame();
     Reached = true;
   }
+  Routine DeactivateOwnObject() {
+    co_await NextFrame();
+    Object().SetActive(false);
+    Object().SetActive(true);
+    co_await NextFrame();
+    Reached = true;
+  }
   Routine StopSelf() {
     co_await NextFrame();
     StopRoutine(_self);
@@ -150,13 +157,13 @@ class SelfEnding : public Component {
 };
 
 TEST(Routine, MayEndItselfMidStep) {
-  {
+  for (Routine (SelfEnding::*way)() : {&SelfEnding::StopSelf, &SelfEnding::DeactivateOwnObject}) {
     World world;
-    SelfEnding& stopper = world.Create("Stopper").Add<SelfEnding>();
-    stopper.Run(stopper.StopSelf());
+    SelfEnding& ender = world.Create("Ender").Add<SelfEnding>();
+    ender.Run((ender.*way)());
     for (int i = 0; i < 3; ++i) world.Frame(0.1f);
-    EXPECT_FALSE(stopper.Reached);
-    EXPECT_EQ(world.Routines().Count(stopper), 0);
+    EXPECT_FALSE(ender.Reached);
+    EXPECT_EQ(world.Routines().Count(ender), 0);
   }
   World world;
   Handle<SelfEnding> destroyer = &world.Create("Destroyer").Add<SelfEnding>();

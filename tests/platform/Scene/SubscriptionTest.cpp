@@ -74,7 +74,7 @@ TEST(Subscriptions, AHandlerMayDestroyItsOwnObject) {
   world.Destroy(second.Object());
 }
 
-TEST(Subscriptions, AFunctionListenerAndAnEventThatDiesFirst) {
+TEST(Subscriptions, OutliveTheEventsTheyListenTo) {
   World world;
   Listener& listener = world.Create("Listener").Add<Listener>();
   int sum = 0;
@@ -83,6 +83,11 @@ TEST(Subscriptions, AFunctionListenerAndAnEventThatDiesFirst) {
     listener.Listen(*local, [&sum](int value) { sum += value; });
     local->Raise(3);
   }  // the event is gone before its subscriber
+  auto tapped = std::make_unique<Event<>>();
+  listener.ListenWhileEnabled(*tapped, &Listener::OnTapped);
+  tapped.reset();
+  listener.SetEnabled(false);  // neither unsubscribing nor subscribing again reaches it
+  listener.SetEnabled(true);
   world.Destroy(listener.Object());
   world.Frame(0.0f);
   EXPECT_EQ(sum, 3);

@@ -67,6 +67,28 @@ TEST_F(Tweening, LoopsDelaysAndCompletion) {
   }
 }
 
+/// A component with a property, as an interface element has.
+class Panel : public Component {
+ public:
+  [[nodiscard]] Vector2 Size() const { return _size; }
+  void SetSize(Vector2 size) { _size = size; }
+
+ private:
+  Vector2 _size{10.0f, 10.0f};
+};
+
+TEST_F(Tweening, APropertyThroughItsGetterAndSetter) {
+  Panel& panel = object.Add<Panel>();
+  Tweens::To(panel, &Panel::Size, &Panel::SetSize, {20.0f, 0.0f}, 1.0f).SetEase(Ease::Linear);
+  Frames(5);
+  EXPECT_NEAR(panel.Size().x, 15.0f, 1e-4f);
+  EXPECT_NEAR(panel.Size().y, 5.0f, 1e-4f);
+  EXPECT_EQ(Tweens::Count(panel), 1);
+  world.Destroy(panel);
+  Frames(2);
+  EXPECT_EQ(TweenRunner::Of(world).Count(), 0);  // the tween was the panel's, and ended with it
+}
+
 TEST_F(Tweening, EndlessAndUnscaledTweens) {
   Tween endless = Linear(1.0f, 0.4f).SetLoops(-1, LoopType::Yoyo);
   world.SetTimeScale(0.0f);
