@@ -100,7 +100,7 @@ struct RoutineHandle {
 /// The awaitable that every wait below is: it fills in the routine's wait and suspends.
 struct RoutineAwait {
   RoutineWait Wait;
-  bool await_ready() const { return Wait.What == RoutineWait::Kind::Condition && Wait.Ready(); }
+  bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Coroutine routine);
   void await_resume() const noexcept {}
 };
@@ -112,7 +112,8 @@ RoutineAwait RealSeconds(float seconds);
 RoutineAwait NextFrame();
 /// Waits for the EndOfFrame stage, after LateUpdate.
 RoutineAwait EndOfFrame();
-/// Waits until `condition` holds; goes straight on when it already does.
+/// Waits until `condition` holds, checked in each Routines stage from the next one on (so a loop
+/// around a condition that always holds still yields once a frame).
 RoutineAwait Until(std::function<bool()> condition);
 /// Waits as long as `condition` holds.
 RoutineAwait While(std::function<bool()> condition);

@@ -50,7 +50,7 @@ class Singleton {
 
   bool Claim(std::string_view duplicateLine) {
     if (!HasInstance() || Instance.Get() == Self()) return true;
-    if (!duplicateLine.empty()) Log::Warning("{}", duplicateLine);
+    if (!duplicateLine.empty()) Log::Error("{}", duplicateLine);
     return false;
   }
 };

@@ -73,7 +73,7 @@ TEST(Routine, WaitsEndOnTheirOwnClock) {
   cases.push_back({"real seconds, paused", RealSeconds(0.5f), 0.0f, 5});
   cases.push_back({"next frame", NextFrame(), 1.0f, 1});
   cases.push_back({"until, never", Until([&flag] { return flag; }), 1.0f, -1});
-  cases.push_back({"while, always", While([] { return false; }), 1.0f, 0});
+  cases.push_back({"while, never held", While([] { return false; }), 1.0f, 1});
   for (Case& test : cases) {
     EXPECT_EQ(FrameOfResume(std::move(test.Wait), test.TimeScale), test.Frame) << test.Name;
   }
