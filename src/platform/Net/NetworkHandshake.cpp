@@ -99,10 +99,8 @@ bool NetworkManager::OnRefuse(ByteReader& body) {
   return true;
 }
 
-void NetworkManager::ClientLeft(Connection& connection) {
-  const ClientId client = connection.Client;
+void NetworkManager::ClientLeft(ClientId client) {
   _clients.erase(client);
-  connection.Approved = false;
   // Its player object goes; what else it owned returns to the server.
   std::vector<NetworkObject*> owned;
   for (const auto& [id, object] : _spawned) {
@@ -115,9 +113,11 @@ void NetworkManager::ClientLeft(Connection& connection) {
       ChangeOwner(*object, ServerClientId);
     }
   }
+  std::vector<std::string> waitedOn;
   for (auto& [name, scene] : _scenes) {
-    if (scene.Waiting.erase(client)) CheckSceneDone(name);
+    if (scene.Waiting.erase(client)) waitedOn.push_back(name);
   }
+  for (const std::string& name : waitedOn) CheckSceneDone(name);
   OnClientDisconnected.Raise(client);
 }
 

@@ -166,8 +166,10 @@ void NetworkManager::OnDisconnected(PeerId peer) {
     return;
   }
   if (found == _connections.end()) return;
-  if (found->second.Approved) ClientLeft(found->second);
+  const bool approved = found->second.Approved;
+  const ClientId client = found->second.Client;
   _connections.erase(found);
+  if (approved) ClientLeft(client);  // its handlers may even shut the session down
 }
 
 void NetworkManager::OnPacket(Connection& connection, std::span<const std::uint8_t> packet) {

@@ -167,7 +167,7 @@ class NetworkManager {
   void Refuse(Connection& connection, const std::string& reason);
   bool OnWelcome(ByteReader& body);
   bool OnRefuse(ByteReader& body);
-  void ClientLeft(Connection& connection);
+  void ClientLeft(ClientId client);
   bool Dispatch(Connection& connection, MessageKind kind, ByteReader& body);
 
   // Objects and scenes (NetworkSpawning.cpp).

@@ -27,9 +27,12 @@ void NetworkTransform::Teleport(Vector3 position, Quaternion rotation) {
 }
 
 void NetworkTransform::OnNetworkSpawn() {
-  _snapshotCount = 0;
   _lastReceived = 0;
   _hasSent = false;
+  // The spawn pose is where the first glide starts from.
+  _snapshots[0] =
+      Snapshot{GetWorld().Time().UnscaledTime, GetTransform().LocalPosition(), GetTransform().LocalRotation()};
+  _snapshotCount = 1;
 }
 
 void NetworkTransform::OnOwnershipChanged(ClientId /*previous*/, ClientId /*current*/) {
@@ -121,13 +124,23 @@ bool NetworkTransform::ReceivePose(double now, ByteReader& body) {
     GetTransform().SetLocalPosition(snapshot.Position);
     GetTransform().SetLocalRotation(snapshot.Rotation);
     snapshot.Time = now - InterpolationDelay;
+  } else if (_snapshotCount > 0 &&
+             _snapshots[static_cast<std::size_t>(_snapshotCount - 1)].Time < now - 1.5 * SendInterval) {
+    // After a rest, start the glide one interval back rather than from when the object stopped.
+    Snapshot rest = _snapshots[static_cast<std::size_t>(_snapshotCount - 1)];
+    rest.Time = now - SendInterval;
+    Push(rest);
   }
+  Push(snapshot);
+  return true;
+}
+
+void NetworkTransform::Push(const Snapshot& snapshot) {
   if (_snapshotCount == static_cast<int>(_snapshots.size())) {
     std::move(_snapshots.begin() + 1, _snapshots.end(), _snapshots.begin());
     --_snapshotCount;
   }
   _snapshots[static_cast<std::size_t>(_snapshotCount++)] = snapshot;
-  return true;
 }
 
 void NetworkTransform::Interpolate(double now) {

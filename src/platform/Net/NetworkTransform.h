@@ -52,6 +52,7 @@ class NetworkTransform : public NetworkBehaviour {
   bool TakePose(double now, ByteWriter& body);
   /// Takes a pose that arrived; false when it is malformed.
   bool ReceivePose(double now, ByteReader& body);
+  void Push(const Snapshot& snapshot);
   void Interpolate(double now);
 
   std::array<Snapshot, 8> _snapshots{};

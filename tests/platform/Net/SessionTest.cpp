@@ -116,6 +116,24 @@ TEST(NetworkSession, ClientIdsAndConnectionCallbacksOnBothSides) {
   EXPECT_FALSE(second.Manager.IsListening());
 }
 
+TEST(NetworkSession, AServerMayShutDownFromItsOwnCallbacks) {
+  Session session;
+  MemoryPeer& first = session.Join();
+  MemoryPeer& second = session.Join();
+  session.SpawnProbe(1);
+  // As a match server does when its last client leaves.
+  session.Server->Manager.OnClientDisconnected.Add(&session, 3, [&](ClientId) {
+    if (session.Server->Manager.ConnectedClientIds().empty()) session.Server->Manager.Shutdown();
+  });
+  first.Manager.Shutdown();
+  session.Run(2);
+  EXPECT_TRUE(session.Server->Manager.IsListening());
+  second.Manager.Shutdown();
+  session.Run(2);
+  EXPECT_FALSE(session.Server->Manager.IsListening());
+  EXPECT_TRUE(session.Server->Manager.SpawnedObjects().empty());
+}
+
 TEST(NetworkSession, AnObjectArrivesWithItsVariables) {
   Session session;
   MemoryPeer& owner = session.Join();
