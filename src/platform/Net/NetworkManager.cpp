@@ -1,0 +1,288 @@
+#include "platform/Net/NetworkManager.h"
+
+#include <algorithm>
+
+#include "platform/Net/NetworkObject.h"
+
+namespace Gearvolt {
+namespace {
+
+std::map<const World*, NetworkManager*>& Managers() {
+  static std::map<const World*, NetworkManager*> managers;
+  return managers;
+}
+
+}  // namespace
+
+NetworkManager::NetworkManager(World& world, Transport& transport, NetworkLimits limits)
+    : _world(world), _transport(transport), _limits(limits) {
+  Managers()[&world] = this;
+  _transport.SetMaxPacketSize(_limits.MaxPacketSize);
+  _systems.push_back(_world.AddSystem(Stage::Receive, [this](float) { Receive(); }));
+  _systems.push_back(_world.AddSystem(Stage::Send, [this](float) { SendQueued(); }));
+}
+
+NetworkManager::~NetworkManager() {
+  Shutdown();
+  for (int id : _systems) _world.RemoveSystem(id);
+  Managers().erase(&_world);
+}
+
+NetworkManager* NetworkManager::For(const World& world) {
+  auto found = Managers().find(&world);
+  return found == Managers().end() ? nullptr : found->second;
+}
+
+void NetworkManager::SetConnectionData(std::string address, std::uint16_t port) {
+  _address = std::move(address);
+  _port = port;
+}
+
+bool NetworkManager::Listen() {
+  if (_transport.Listen(_address, _port, _limits.MaxClients)) return true;
+  Log::Error("Network: cannot listen on {}:{}", _address, _port);
+  return false;
+}
+
+bool NetworkManager::StartServer() {
+  if (_role != Role::None || !Listen()) return false;
+  _role = Role::Server;
+  _localClient = ServerClientId;
+  SpawnPlaced(-1);
+  return true;
+}
+
+bool NetworkManager::StartHost() {
+  if (_role != Role::None || (_hostListens && !Listen())) return false;
+  ConnectionResponse response;
+  if (!Approve(ServerClientId, _payload, response)) {
+    Log::Warning("Network: the host refused its own connection: {}", response.Reason);
+    _transport.Close();
+    return false;
+  }
+  _role = Role::Host;
+  _localClient = ServerClientId;
+  SpawnPlaced(-1);
+  if (response.CreatePlayerObject) {
+    Instantiate(response.PlayerTemplate, response.Position, response.Rotation).SpawnAsPlayerObject(ServerClientId);
+  }
+  OnClientConnected.Raise(ServerClientId);
+  return true;
+}
+
+bool NetworkManager::StartClient() {
+  if (_role != Role::None) return false;
+  _disconnectReason.clear();
+  if (!_transport.Connect(_address, _port)) {
+    Log::Error("Network: cannot connect to {}:{}", _address, _port);
+    return false;
+  }
+  _role = Role::Client;
+  return true;
+}
+
+void NetworkManager::Shutdown() {
+  if (_role == Role::None) return;
+  SendQueued();
+  DespawnAll();
+  _transport.Close();
+  Reset();
+}
+
+void NetworkManager::Reset() {
+  _role = Role::None;
+  _connections.clear();
+  _clients.clear();
+  _scenes.clear();
+  _serverPeer = 0;
+  _approved = false;
+  _localClient = ServerClientId;
+  _nextClient = 1;
+}
+
+std::vector<ClientId> NetworkManager::ConnectedClientIds() const {
+  std::vector<ClientId> ids;
+  if (IsHost()) ids.push_back(ServerClientId);
+  for (const auto& [client, peer] : _clients) ids.push_back(client);
+  return ids;
+}
+
+void NetworkManager::DisconnectClient(ClientId client) {
+  if (Connection* connection = ByClient(client)) EndConnection(*connection, "disconnected by the server");
+}
+
+NetworkManager::Connection* NetworkManager::ByClient(ClientId client) {
+  auto peer = _clients.find(client);
+  if (peer == _clients.end()) return nullptr;
+  auto connection = _connections.find(peer->second);
+  return connection == _connections.end() ? nullptr : &connection->second;
+}
+
+NetworkManager::Connection* NetworkManager::ServerConnection() {
+  auto connection = _connections.find(_serverPeer);
+  return _serverPeer == 0 || connection == _connections.end() ? nullptr : &connection->second;
+}
+
+void NetworkManager::Receive() {
+  if (_role == Role::None) return;
+  TransportEvent event;
+  // A bounded number per frame, so that a flood cannot hold the frame.
+  for (int budget = 4096; budget > 0 && _role != Role::None && _transport.Poll(event); --budget) {
+    if (event.Type == TransportEvent::Kind::Connected) {
+      OnConnected(event.Peer);
+    } else if (event.Type == TransportEvent::Kind::Disconnected) {
+      OnDisconnected(event.Peer);
+    } else if (auto connection = _connections.find(event.Peer); connection != _connections.end()) {
+      OnPacket(connection->second, event.Data);
+    }
+  }
+  for (auto& [peer, connection] : _connections) {
+    if (!connection.Approved && !connection.Closing && IsServer() &&
+        Now() - connection.OpenedAt > _limits.HelloTimeout) {
+      EndConnection(connection, "no hello in time");
+    }
+  }
+}
+
+void NetworkManager::OnConnected(PeerId peer) {
+  Connection& connection = _connections[peer];
+  connection.Peer = peer;
+  connection.OpenedAt = connection.Refilled = Now();
+  connection.PacketTokens = 2.0 * _limits.PacketsPerSecond;
+  connection.ByteTokens = 2.0 * _limits.BytesPerSecond;
+  if (_role == Role::Client) {
+    _serverPeer = peer;
+    SendHello(connection);
+  }
+}
+
+void NetworkManager::OnDisconnected(PeerId peer) {
+  auto found = _connections.find(peer);
+  if (_role == Role::Client && (found == _connections.end() || peer == _serverPeer || _serverPeer == 0)) {
+    const ClientId self = _localClient;
+    DespawnAll();
+    Reset();
+    OnClientDisconnected.Raise(self);
+    return;
+  }
+  if (found == _connections.end()) return;
+  const bool approved = found->second.Approved;
+  const ClientId client = found->second.Client;
+  _connections.erase(found);
+  if (approved) ClientLeft(client);  // its handlers may even shut the session down
+}
+
+void NetworkManager::OnPacket(Connection& connection, std::span<const std::uint8_t> packet) {
+  if (connection.Closing || !Admit(connection, packet.size())) return;
+  PacketReader reader(packet);
+  MessageView message{};
+  const PeerId peer = connection.Peer;
+  while (reader.Next(message)) {
+    ByteReader body(message.Body);
+    const bool accepted = Dispatch(connection, message.Kind, body);
+    // A message may have ended the session, or this connection.
+    if (_role == Role::None || !_connections.count(peer)) return;
+    if (!accepted) Violation(connection, "a malformed or forbidden message");
+    if (connection.Closing) return;
+  }
+  if (reader.Failed()) Violation(connection, "a message that runs past its packet");
+}
+
+bool NetworkManager::Admit(Connection& connection, std::size_t bytes) {
+  const double now = Now();
+  const double elapsed = std::max(0.0, now - connection.Refilled);
+  connection.Refilled = now;
+  connection.PacketTokens =
+      std::min(2.0 * _limits.PacketsPerSecond, connection.PacketTokens + elapsed * _limits.PacketsPerSecond);
+  connection.ByteTokens =
+      std::min(2.0 * _limits.BytesPerSecond, connection.ByteTokens + elapsed * _limits.BytesPerSecond);
+  connection.PacketTokens -= 1.0;
+  connection.ByteTokens -= static_cast<double>(bytes);
+  if (connection.PacketTokens >= 0.0 && connection.ByteTokens >= 0.0) return true;
+  EndConnection(connection, "flooding");
+  return false;
+}
+
+void NetworkManager::Violation(Connection& connection, std::string_view what) {
+  _faults.Write(LogLevel::Warning, Now(), fmt::format("Network: dropped {} from peer {}", what, connection.Peer));
+  if (++connection.Violations > _limits.MaxViolations) EndConnection(connection, "too many bad messages");
+}
+
+void NetworkManager::EndConnection(Connection& connection, std::string_view why) {
+  if (connection.Closing) return;
+  _faults.Write(LogLevel::Warning, Now(),
+                fmt::format("Network: ending the connection of peer {}: {}", connection.Peer, why));
+  SendPacket(connection);
+  connection.Closing = true;
+  _transport.Disconnect(connection.Peer);
+}
+
+ByteWriter& NetworkManager::Begin(Connection& connection, MessageKind kind, Delivery delivery) {
+  return (delivery == Delivery::Reliable ? connection.Reliable : connection.Unreliable).Begin(kind);
+}
+
+void NetworkManager::End(Connection& connection, Delivery delivery) {
+  MessageWriter& writer = delivery == Delivery::Reliable ? connection.Reliable : connection.Unreliable;
+  if (writer.Body().Size() + 16 > _limits.MaxPacketSize) {
+    Log::Error("Network: a message of {} bytes is too large to send", writer.Body().Size());
+    writer.Begin(MessageKind::Hello);  // discards the body
+    return;
+  }
+  writer.End();
+  if (connection.Reliable.Size() + connection.Unreliable.Size() > _limits.MaxQueuedBytes) {
+    EndConnection(connection, "too much unsent data");
+  }
+}
+
+void NetworkManager::Queue(Connection& connection, MessageKind kind, const ByteWriter& body, Delivery delivery) {
+  Begin(connection, kind, delivery).Raw(body.Data());
+  End(connection, delivery);
+}
+
+void NetworkManager::SendQueued() {
+  if (_role == Role::None) return;
+  SendPoses();
+  for (auto& [peer, connection] : _connections) {
+    if (!connection.Closing) SendPacket(connection);
+  }
+  _transport.Flush();
+}
+
+void NetworkManager::SendPacket(Connection& connection) {
+  std::vector<std::uint8_t> reliable = connection.Reliable.Take();
+  std::vector<std::uint8_t> unreliable = connection.Unreliable.Take();
+  if (reliable.empty()) {
+    if (!unreliable.empty()) SendSplit(connection.Peer, unreliable, Delivery::Unreliable);
+    return;
+  }
+  // One packet a peer: unreliable messages ride along with reliable ones when they fit.
+  if (reliable.size() + unreliable.size() <= _limits.MaxPacketSize) {
+    reliable.insert(reliable.end(), unreliable.begin(), unreliable.end());
+    unreliable.clear();
+  }
+  SendSplit(connection.Peer, reliable, Delivery::Reliable);
+  if (!unreliable.empty()) SendSplit(connection.Peer, unreliable, Delivery::Unreliable);
+}
+
+void NetworkManager::SendSplit(PeerId peer, std::span<const std::uint8_t> messages, Delivery delivery) {
+  if (messages.size() <= _limits.MaxPacketSize) {
+    _transport.Send(peer, messages, delivery);
+    return;
+  }
+  // More than one packet's worth in one frame: cut at message boundaries.
+  PacketReader reader(messages);
+  MessageView message{};
+  std::size_t start = 0;
+  std::size_t at = 0;
+  while (reader.Next(message)) {
+    const std::size_t end = static_cast<std::size_t>(message.Body.data() + message.Body.size() - messages.data());
+    if (end - start > _limits.MaxPacketSize) {
+      _transport.Send(peer, messages.subspan(start, at - start), delivery);
+      start = at;
+    }
+    at = end;
+  }
+  if (at > start) _transport.Send(peer, messages.subspan(start, at - start), delivery);
+}
+
+}  // namespace Gearvolt
