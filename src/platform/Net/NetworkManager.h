@@ -45,7 +45,7 @@ struct ConnectionResponse {
 
 using ApprovalCheck = std::function<void(const ConnectionRequest&, ConnectionResponse&)>;
 /// Loads an additive scene by name and calls `loaded` with its scene id once it stands.
-using SceneLoader = std::function<void(const std::string& name, std::function<void(int sceneId)> loaded)>;
+using AdditiveSceneHook = std::function<void(const std::string& name, std::function<void(int sceneId)> loaded)>;
 
 class NetworkManager {
  public:
@@ -63,7 +63,7 @@ class NetworkManager {
   void SetConnectionData(std::string address, std::uint16_t port);
   void SetConnectionPayload(std::vector<std::uint8_t> payload) { _payload = std::move(payload); }
   void SetApprovalCheck(ApprovalCheck check) { _approval = std::move(check); }
-  void SetSceneLoader(SceneLoader loader) { _sceneLoader = std::move(loader); }
+  void SetSceneLoader(AdditiveSceneHook loader) { _sceneLoader = std::move(loader); }
   void SetProtocolVersion(std::uint32_t version) { _protocolVersion = version; }
   /// Whether a host accepts remote clients as well (it does by default).
   void SetHostListens(bool listens) { _hostListens = listens; }
@@ -212,7 +212,7 @@ class NetworkManager {
   std::uint16_t _port = 7777;
   std::vector<std::uint8_t> _payload;
   ApprovalCheck _approval;
-  SceneLoader _sceneLoader;
+  AdditiveSceneHook _sceneLoader;
   std::uint32_t _protocolVersion = DefaultProtocolVersion;
   bool _hostListens = true;
 

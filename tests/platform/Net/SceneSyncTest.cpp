@@ -13,7 +13,7 @@ struct SceneHook {
   std::function<void()> Pending;
   int NextScene = 10;
 
-  SceneLoader Loader() {
+  AdditiveSceneHook Loader() {
     return [this](const std::string& name, std::function<void(int)> loaded) {
       auto finish = [this, name, loaded] {
         const int id = NextScene++;
