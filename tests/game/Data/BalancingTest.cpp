@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "game/Data/DataConverter.h"
 #include "game/Data/Extensions.h"
 #include "game/Data/LevelTable.h"
 #include "game/Data/RemoteConfigRecords.h"
 #include "game/Data/Scriptable/ScriptableData.h"
 #include "platform/Core/Log.h"
+#include "platform/Scene/SceneObject.h"
+#include "platform/Scene/World.h"
 
 namespace Gearvolt {
 namespace {
@@ -92,7 +95,9 @@ TEST(Balancing, SetDataIsSeenByEveryHolderOfTheAsset) {
   EXPECT_EQ(shared.BoxerSO->Damage, 30);
   EXPECT_EQ(shared.BoxerSO->Damage_Bot_Maximum, 9);
 
-  shared.CharacterSO->SetData({1500, 2.5f, 6.0f});
+  World world;
+  const DataConverter& loader = world.Create("Boot").Add<DataConverter>(shared);
+  loader.Assets().CharacterSO->SetData({1500, 2.5f, 6.0f});
   EXPECT_EQ(assets.Character.Health(), 1500);
   EXPECT_FLOAT_EQ(assets.Character.MoveSpeed(), 6.0f);
 }
