@@ -2,6 +2,7 @@
 /// Calendar time: a local date and time with its offset from UTC, a span of time, and the
 /// injectable clock that says what now is. Both count 100-nanosecond ticks.
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <optional>

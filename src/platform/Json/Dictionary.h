@@ -3,6 +3,7 @@
 /// save comes out in a stable order.
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -42,7 +43,12 @@ class Dictionary {
     }
     return nullptr;
   }
-  [[nodiscard]] const V* Find(const K& key) const { return const_cast<Dictionary*>(this)->Find(key); }
+  [[nodiscard]] const V* Find(const K& key) const {
+    for (const Entry& entry : _entries) {
+      if (entry.first == key) return &entry.second;
+    }
+    return nullptr;
+  }
   [[nodiscard]] bool Contains(const K& key) const { return Find(key) != nullptr; }
 
   [[nodiscard]] std::size_t Size() const { return _entries.size(); }

@@ -108,6 +108,21 @@ TEST(Json, BadTextGivesAnErrorAndNeverThrows) {
   }
 }
 
+TEST(Json, EveryCutAndDamagedCopyOfAGoodTextReadsOrFailsCleanly) {
+  const std::string good = Json::Write(Filled());
+  int failures = 0;
+  for (std::size_t at = 0; at < good.size(); ++at) {
+    std::string damaged = good;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x5f);
+    for (const std::string& text : {good.substr(0, at), damaged}) {
+      JsonResult<Sample> read;
+      ASSERT_NO_THROW(read = Json::Read<Sample>(text)) << text;
+      failures += read ? 0 : 1;
+    }
+  }
+  EXPECT_GE(failures, static_cast<int>(good.size()));  // every cut fails, at least
+}
+
 TEST(Json, TextsKeepEveryCharacter) {
   Sample sample;
   sample.Name = "tab\tnul\x01 \\ / \xc3\xa7 \xf0\x9f\x98\x80";
