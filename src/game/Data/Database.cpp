@@ -8,8 +8,6 @@
 namespace Gearvolt {
 namespace {
 
-Handle<Database> TheInstance;
-
 /// The test group as the flat-record utility saves it.
 struct TestGroupRecord {
   Database::TestGroup TestGroupID = Database::TestGroup::A;
@@ -31,8 +29,6 @@ void AddPaints(ItemList& items) {
 
 Database::Database(KeyValueStore& store, RandomRange randomRange)
     : _store(store), _randomRange(std::move(randomRange)) {}
-
-Database* Database::Instance() { return TheInstance.Get(); }
 
 ItemList Database::FirstRunItems() {
   ItemList items;
@@ -78,12 +74,12 @@ void Database::UseAssets(const ScriptableData& assets) {
 }
 
 void Database::Awake() {
-  if (TheInstance) {
+  if (Instance && !Instance->IsBeingDestroyed() && Instance.Get() != this) {
     Log::Error("Database Dublicated in Somewhere!");
     GetWorld().Destroy(Object());
     return;
   }
-  TheInstance = this;
+  Instance = this;
   GetWorld().KeepAcrossLoads(Object());
   LoadItems();
   LoadTestGroup();

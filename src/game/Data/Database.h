@@ -13,6 +13,7 @@
 #include "game/Data/RemoteConfigRecords.h"
 #include "game/Data/Scriptable/ScriptableData.h"
 #include "platform/Scene/Component.h"
+#include "platform/Scene/Handle.h"
 #include "platform/Store/KeyValueStore.h"
 
 namespace Gearvolt {
@@ -34,8 +35,8 @@ class Database final : public Component {
 
   Database(KeyValueStore& store, RandomRange randomRange);
 
-  /// The one data hub, or null before it is created.
-  static Database* Instance();
+  /// The one data hub; empty before it is created.
+  static inline Handle<Database> Instance;
 
   /// The item list itself: changing an entry changes the held list without saving it.
   [[nodiscard]] ItemList& Data_Items() { return _data_Items; }

@@ -64,7 +64,7 @@ const std::vector<Item> FirstRunOrder{
 
 TEST_F(DatabaseBoot, FirstRunHolds32EntriesAndSavesNoItems) {
   Database& database = Boot();
-  EXPECT_EQ(Database::Instance(), &database);
+  EXPECT_EQ(Database::Instance.Get(), &database);
   EXPECT_EQ(Keys(database.Data_Items()), FirstRunOrder);
   const ItemList& items = database.Data_Items();
   EXPECT_EQ(*items.Find(Item::Head_CyberCat), (Data_Item{Item::Head_Cyclops, 20, 1, false}));
@@ -177,7 +177,7 @@ TEST_F(DatabaseBoot, ALaterCopyLogsAndRemovesItsOwnObject) {
   SceneObject& copy = _world->Create("Database (copy)");
   copy.Add<Database>(*Store, [](int, int) { return 0; });
   _world->Frame(0.02f);
-  EXPECT_EQ(Database::Instance(), &first);
+  EXPECT_EQ(Database::Instance.Get(), &first);
   EXPECT_EQ(_world->Find("Database (copy)"), nullptr);
   EXPECT_EQ(first.Object().SceneId(), World::PersistentScene);
   EXPECT_NE(std::find(Lines.begin(), Lines.end(), "Database Dublicated in Somewhere!"), Lines.end());
