@@ -98,7 +98,11 @@ class JsonCodec {
       return ReadInteger(json, value, error);
     } else if constexpr (std::is_floating_point_v<T>) {
       if (!json.IsNumber()) return Fail(error, "expected a number");
-      value = static_cast<T>(json.AsDouble());
+      const double number = json.AsDouble();
+      if (std::abs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+        return Fail(error, "number out of range");
+      }
+      value = static_cast<T>(number);
       return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (json.GetKind() != JsonValue::Kind::String) return Fail(error, "expected a text");

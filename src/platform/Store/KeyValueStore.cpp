@@ -1,5 +1,8 @@
 #include "platform/Store/KeyValueStore.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/Core/Log.h"
 #include "platform/Scene/World.h"
 
@@ -48,7 +51,8 @@ int KeyValueStore::GetInt(std::string_view key, int fallback) const {
 float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
   const StoreValue* value = Lookup(key);
   const auto* number = value ? std::get_if<double>(value) : nullptr;
-  return number ? static_cast<float>(*number) : fallback;
+  if (!number || !(std::abs(*number) <= std::numeric_limits<float>::max())) return fallback;
+  return static_cast<float>(*number);
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {

@@ -62,6 +62,10 @@ TEST(Enums, NumbersThatTravelAreFixed) {
   EXPECT_EQ(static_cast<int>(Teams::TeamK), 9);
   EXPECT_EQ(EnumName(static_cast<Teams>(9)), "TeamK");
   EXPECT_EQ(EnumInfo<Teams>::Count, 13);
+  EXPECT_EQ(static_cast<int>(Item::Weapon_Cannon), 4);
+  EXPECT_EQ(static_cast<int>(Item::LowerBody_Triangle), 14);
+  EXPECT_EQ(static_cast<int>(Item::Equipment_Healer), 20);
+  EXPECT_EQ(static_cast<int>(Item::Paint_BeyazGri), 21);
   // None closes each part kind and the item list; a power-up's None opens its kind.
   EXPECT_EQ(static_cast<int>(WeaponType::None), 6);
   EXPECT_EQ(static_cast<int>(UpperBodyType::None), 4);

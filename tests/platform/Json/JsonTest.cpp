@@ -98,6 +98,7 @@ TEST(Json, BadTextGivesAnErrorAndNeverThrows) {
       "\"\\ud800\"",
       deep,
       "{\"Nested\":{\"Count\":99999999999}}",
+      "{\"Ratio\":1e300}",
       std::string("{\"Name\":\"\xff\"}"),
   };
   for (const std::string& text : bad) {
