@@ -60,6 +60,8 @@ class NavQuery {
 
   [[nodiscard]] std::vector<int> Search(const NavPoint& start, const NavPoint& end, AreaMask areas,
                                         bool& reached) const;
+  [[nodiscard]] Node& NodeOf(int polygon) const;
+  bool Relax(int from, int edge, int next, const NavPoint& end) const;
   [[nodiscard]] int NearestReached(Vector3 goal) const;
   void Portal(int from, int to, Vector3& left, Vector3& right) const;
   [[nodiscard]] bool InMask(int polygon, AreaMask areas) const;

@@ -36,57 +36,60 @@ NavPath NavQuery::FindPath(Vector3 start, Vector3 destination, AreaMask areas) c
   return path;
 }
 
+NavQuery::Node& NavQuery::NodeOf(int polygon) const {
+  Node& node = _nodes[static_cast<std::size_t>(polygon)];
+  if (node.Visit != _visit) node = Node{0.0f, 0.0f, -1, Vector3(0.0f), _visit, false, false};
+  return node;
+}
+
+/// Offers `next` a way through `from`, entering it at the middle of their shared edge. True when
+/// that way is the best `next` has seen, so it must be looked at (again).
+bool NavQuery::Relax(int from, int edge, int next, const NavPoint& end) const {
+  const Node& current = NodeOf(from);
+  Node& neighbour = NodeOf(next);
+  if (!neighbour.Opened) neighbour.Position = (_mesh->Corner(from, edge) + _mesh->Corner(from, edge + 1)) * 0.5f;
+  float cost = current.Cost + glm::distance(current.Position, neighbour.Position);
+  float heuristic = glm::distance(neighbour.Position, end.Position) * HeuristicScale;
+  if (next == end.Polygon) {
+    cost += heuristic / HeuristicScale;
+    heuristic = 0.0f;
+  }
+  if (neighbour.Opened && cost + heuristic >= neighbour.Total) return false;
+  neighbour.Parent = from;
+  neighbour.Cost = cost;
+  neighbour.Total = cost + heuristic;
+  neighbour.Opened = true;
+  neighbour.Closed = false;
+  return true;
+}
+
 std::vector<int> NavQuery::Search(const NavPoint& start, const NavPoint& end, AreaMask areas, bool& reached) const {
-  const int visit = ++_visit;
-  auto node = [&](int polygon) -> Node& {
-    Node& n = _nodes[static_cast<std::size_t>(polygon)];
-    if (n.Visit != visit) n = Node{0.0f, 0.0f, -1, Vector3(0.0f), visit, false, false};
-    return n;
-  };
+  ++_visit;
   std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
-  Node& first = node(start.Polygon);
+  Node& first = NodeOf(start.Polygon);
   first.Position = start.Position;
   first.Total = glm::distance(start.Position, end.Position) * HeuristicScale;
   first.Opened = true;
   open.push({first.Total, start.Polygon});
   reached = false;
-  while (!open.empty()) {
+  while (!open.empty() && !reached) {
     const Open top = open.top();
     open.pop();
-    Node& current = node(top.Polygon);
-    if (current.Closed || top.Total > current.Total) continue;
+    Node& current = NodeOf(top.Polygon);
+    if (current.Closed || top.Total > current.Total) continue;  // a stale entry
     current.Closed = true;
-    if (top.Polygon == end.Polygon) {
-      reached = true;
-      break;
-    }
+    reached = top.Polygon == end.Polygon;
     const NavPolygon& polygon = _mesh->Polygons()[static_cast<std::size_t>(top.Polygon)];
-    for (int i = 0; i < polygon.VertexCount; ++i) {
+    for (int i = 0; i < polygon.VertexCount && !reached; ++i) {
       const int next = polygon.Neighbours[static_cast<std::size_t>(i)];
       if (next == NavPolygon::NoNeighbour || next == current.Parent || !InMask(next, areas)) continue;
-      Node& neighbour = node(next);
-      const bool fresh = !neighbour.Opened;
-      if (fresh) neighbour.Position = (_mesh->Corner(top.Polygon, i) + _mesh->Corner(top.Polygon, i + 1)) * 0.5f;
-      float cost = current.Cost + glm::distance(current.Position, neighbour.Position);
-      float heuristic = 0.0f;
-      if (next == end.Polygon) {
-        cost += glm::distance(neighbour.Position, end.Position);
-      } else {
-        heuristic = glm::distance(neighbour.Position, end.Position) * HeuristicScale;
-      }
-      const float total = cost + heuristic;
-      if (!fresh && total >= neighbour.Total) continue;
-      neighbour.Parent = top.Polygon;
-      neighbour.Cost = cost;
-      neighbour.Total = total;
-      neighbour.Opened = true;
-      neighbour.Closed = false;
-      open.push({total, next});
+      if (Relax(top.Polygon, i, next, end)) open.push({NodeOf(next).Total, next});
     }
   }
-  const int best = reached ? end.Polygon : NearestReached(end.Position);
   std::vector<int> corridor;
-  for (int at = best; at != -1; at = node(at).Parent) corridor.push_back(at);
+  for (int at = reached ? end.Polygon : NearestReached(end.Position); at != -1; at = NodeOf(at).Parent) {
+    corridor.push_back(at);
+  }
   std::reverse(corridor.begin(), corridor.end());
   return corridor;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -92,12 +93,14 @@ struct PhysicsScene {
   [[nodiscard]] static bool Sees(const Collider& collider, LayerMask mask, TriggerQuery triggers);
 
   void Build(Collider& collider);
+  void MakeObject(Collider& collider, ColliderState& state);
   void Unbuild(Collider& collider);
   void Pull(Collider& collider, float seconds);
   void PushBack(Collider& collider);
   void Place(Collider& collider, const Pose& pose);
   static Pose PoseOf(const Collider& collider);
 
+  [[nodiscard]] std::optional<ContactPair> Touching(const btPersistentManifold& manifold) const;
   void GatherContacts();
   void AddControllerHit(Collider& controller, Collider& other, Vector3 point, Vector3 normal, Vector3 velocity);
   void Dispatch(std::vector<ContactPair>& previous);

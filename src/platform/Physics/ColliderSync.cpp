@@ -18,6 +18,7 @@ Pose PoseFromBullet(const btTransform& transform) {
 /// The body whose shape this collider becomes: an enabled one on its own object that has no
 /// other shape yet.
 RigidBody* ShapeOwner(Collider& collider) {
+  if (dynamic_cast<CharacterController*>(&collider)) return nullptr;  // a controller moves by its sweeps alone
   RigidBody* body = collider.Object().Get<RigidBody>();
   if (!body || !body->IsActiveAndEnabled()) return nullptr;
   if (body->Shape() && body->Shape() != &collider && body->Shape()->InWorld()) return nullptr;
@@ -35,6 +36,13 @@ std::unique_ptr<btRigidBody> MakeBody(RigidBody& body, btCollisionShape& shape) 
   return made;
 }
 
+int FlagsOf(const ColliderState& state) {
+  int flags = state.Trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+  if (state.Body) return flags;
+  return flags | (state.Motion == ColliderMotion::Static ? btCollisionObject::CF_STATIC_OBJECT
+                                                         : btCollisionObject::CF_KINEMATIC_OBJECT);
+}
+
 }  // namespace
 
 Pose PhysicsScene::PoseOf(const Collider& collider) {
@@ -44,49 +52,47 @@ Pose PhysicsScene::PoseOf(const Collider& collider) {
   return {transform.Position() + rotation * offset, rotation};
 }
 
-void PhysicsScene::Build(Collider& collider) {
-  auto state = std::make_unique<ColliderState>();
-  state->Scale = collider.Object().GetTransform().LossyScale();
-  state->Key = collider.ShapeKey();
-  state->Shape = collider.MakeShape(state->Scale);
-  state->Trigger = collider.Trigger();
-  state->Layer = collider.Layer();
-  state->Last = PoseOf(collider);
+/// The Bullet object of a collider: a rigid body when it is a body's shape, else a plain one.
+void PhysicsScene::MakeObject(Collider& collider, ColliderState& state) {
   RigidBody* body = ShapeOwner(collider);
-  if (body) {
-    auto made = MakeBody(*body, *state->Shape);
-    made->setLinearVelocity(ToBullet(body->_pendingVelocity));
-    made->setAngularVelocity(ToBullet(body->_pendingAngular));
-    body->_body = made.get();
-    body->_shape = &collider;
-    state->Body = body;
-    state->BodyKey = body->Key();
-    state->Object = std::move(made);
-  } else {
-    state->Object = std::make_unique<btCollisionObject>();
-    state->Object->setCollisionShape(state->Shape.get());
+  if (!body) {
+    state.Object = std::make_unique<btCollisionObject>();
+    state.Object->setCollisionShape(state.Shape.get());
+    return;
   }
-  collider._state = std::move(state);
-  ColliderState& built = *collider._state;
-  built.Motion = collider.Motion();
-  btCollisionObject& object = *built.Object;
+  auto made = MakeBody(*body, *state.Shape);
+  made->setLinearVelocity(ToBullet(body->_pendingVelocity));
+  made->setAngularVelocity(ToBullet(body->_pendingAngular));
+  body->_body = made.get();
+  body->_shape = &collider;
+  state.Body = body;
+  state.BodyKey = body->Key();
+  state.Object = std::move(made);
+}
+
+void PhysicsScene::Build(Collider& collider) {
+  collider._state = std::make_unique<ColliderState>();
+  ColliderState& state = *collider._state;
+  state.Scale = collider.Object().GetTransform().LossyScale();
+  state.Key = collider.ShapeKey();
+  state.Shape = collider.MakeShape(state.Scale);
+  state.Trigger = collider.Trigger();
+  state.Layer = collider.Layer();
+  state.Last = PoseOf(collider);
+  MakeObject(collider, state);
+  state.Motion = collider.Motion();
+  btCollisionObject& object = *state.Object;
   object.setUserPointer(&collider);
-  object.setWorldTransform(PoseToBullet(built.Last));
-  int flags = object.getCollisionFlags();
-  if (built.Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-  if (!built.Body) {
-    flags |= built.Motion == ColliderMotion::Static ? btCollisionObject::CF_STATIC_OBJECT
-                                                    : btCollisionObject::CF_KINEMATIC_OBJECT;
-  }
-  object.setCollisionFlags(flags);
+  object.setWorldTransform(PoseToBullet(state.Last));
+  object.setCollisionFlags(object.getCollisionFlags() | FlagsOf(state));
   object.setActivationState(DISABLE_DEACTIVATION);
-  if (built.Body) {
-    auto& rigid = static_cast<btRigidBody&>(object);
-    Dynamics.addRigidBody(&rigid, -1, -1);  // gives every body the world's gravity
-    if (!built.Body->UseGravity) rigid.setGravity(btVector3(0, 0, 0));
-  } else {
+  if (!state.Body) {
     Dynamics.addCollisionObject(&object, -1, -1);
+    return;
   }
+  auto& rigid = static_cast<btRigidBody&>(object);
+  Dynamics.addRigidBody(&rigid, -1, -1);  // gives every body the world's gravity
+  if (!state.Body->UseGravity) rigid.setGravity(btVector3(0, 0, 0));
 }
 
 void PhysicsScene::Unbuild(Collider& collider) {

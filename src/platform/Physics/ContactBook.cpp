@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "platform/Physics/BulletScene.h"
 
@@ -57,28 +58,31 @@ void TellCollision(Collider& self, const Collision& collision, int phase) {
 
 float Collision::RelativeSpeed() const { return glm::length(RelativeVelocity); }
 
+/// The pair a manifold stands for, when its two colliders really touch and may report it.
+std::optional<ContactPair> PhysicsScene::Touching(const btPersistentManifold& manifold) const {
+  Collider* a = Owner(manifold.getBody0());
+  Collider* b = Owner(manifold.getBody1());
+  if (!a || !b || !a->_state || !b->_state) return std::nullopt;
+  const bool trigger = a->_state->Trigger || b->_state->Trigger;
+  // Solid pairs without a dynamic side are a controller's business: its sweeps report them.
+  if (!trigger && a->_state->Motion != ColliderMotion::Dynamic && b->_state->Motion != ColliderMotion::Dynamic)
+    return std::nullopt;
+  const btManifoldPoint* deepest = nullptr;
+  for (int p = 0; p < manifold.getNumContacts(); ++p) {
+    const btManifoldPoint& point = manifold.getContactPoint(p);
+    if (point.getDistance() <= ContactSlop && (!deepest || point.getDistance() < deepest->getDistance()))
+      deepest = &point;
+  }
+  if (!deepest) return std::nullopt;
+  const Vector3 velocity = a->_state->StepVelocity - b->_state->StepVelocity;
+  return MakePair(*a, *b, trigger,
+                  {a, b, FromBullet(deepest->getPositionWorldOnB()), FromBullet(deepest->m_normalWorldOnB), velocity});
+}
+
 void PhysicsScene::GatherContacts() {
   Scratch.clear();
   for (int i = 0; i < Dispatcher.getNumManifolds(); ++i) {
-    const btPersistentManifold* manifold = Dispatcher.getManifoldByIndexInternal(i);
-    Collider* a = Owner(manifold->getBody0());
-    Collider* b = Owner(manifold->getBody1());
-    if (!a || !b || !a->_state || !b->_state) continue;
-    const bool trigger = a->_state->Trigger || b->_state->Trigger;
-    // Solid pairs without a dynamic side are a controller's business: its sweeps report them.
-    if (!trigger && a->_state->Motion != ColliderMotion::Dynamic && b->_state->Motion != ColliderMotion::Dynamic)
-      continue;
-    const btManifoldPoint* deepest = nullptr;
-    for (int p = 0; p < manifold->getNumContacts(); ++p) {
-      const btManifoldPoint& point = manifold->getContactPoint(p);
-      if (point.getDistance() <= ContactSlop && (!deepest || point.getDistance() < deepest->getDistance()))
-        deepest = &point;
-    }
-    if (!deepest) continue;
-    const Vector3 velocity = a->_state->StepVelocity - b->_state->StepVelocity;
-    const Collision contact{a, b, FromBullet(deepest->getPositionWorldOnB()), FromBullet(deepest->m_normalWorldOnB),
-                            velocity};
-    Scratch.push_back(MakePair(*a, *b, trigger, contact));
+    if (auto pair = Touching(*Dispatcher.getManifoldByIndexInternal(i))) Scratch.push_back(*pair);
   }
   Scratch.insert(Scratch.end(), MoveHits.begin(), MoveHits.end());
   MoveHits.clear();
@@ -86,7 +90,6 @@ void PhysicsScene::GatherContacts() {
   Scratch.erase(std::unique(Scratch.begin(), Scratch.end(), SameKey), Scratch.end());
   std::vector<ContactPair> previous = std::move(Pairs);
   Pairs = std::move(Scratch);
-  Scratch = {};
   Dispatch(previous);
   previous.clear();
   Scratch = std::move(previous);  // keeps its capacity for the next step

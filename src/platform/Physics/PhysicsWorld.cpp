@@ -124,7 +124,7 @@ void PhysicsWorld::Step(float seconds) {
     impl.LayerRevision = impl.Layers.Revision();
     for (Collider* collider : std::vector<Collider*>(impl.Colliders)) Rebuild(*collider);
   }
-  for (Collider* collider : std::vector<Collider*>(impl.Colliders)) impl.Pull(*collider, seconds);
+  for (Collider* collider : impl.Colliders) impl.Pull(*collider, seconds);
   impl.Dynamics.stepSimulation(seconds, 0, seconds);
   for (Collider* collider : impl.Colliders) impl.PushBack(*collider);
   impl.GatherContacts();
