@@ -52,6 +52,11 @@ int AudioDevice::Queued() const {
 }
 
 void AudioDevice::Pump(float seconds) {
+  if (_device != 0 && SDL_GetAudioDeviceStatus(_device) == SDL_AUDIO_STOPPED) {
+    Log::Warning("sound output lost; carrying on in silence");
+    SDL_CloseAudioDevice(_device);
+    _device = 0;
+  }
   if (_device == 0) {
     _silentFrames += std::max(seconds, 0.0f) * Audio::SampleRate;
     const auto frames = static_cast<int>(_silentFrames);

@@ -16,11 +16,7 @@ void AudioSource::SetLoop(bool loop) {
 void AudioSource::Play() {
   if (!_clip) return;
   AudioVoice& main = _voices[0];
-  if (main.Active) {
-    AudioVoice& tail = FreeVoice();
-    tail = main;
-    tail.End();
-  }
+  if (main.Active) Audio::FadeOut(main);
   main.Begin(_clip, 1.0f, _loop);
   _paused = false;
 }
@@ -63,9 +59,11 @@ AudioVoice& AudioSource::FreeVoice() {
   for (std::size_t i = 1; i < _voices.size(); ++i) {
     if (!_voices[i].Active) return _voices[i];
   }
-  // All busy: take the one-shots in turn, the oldest first.
+  // All busy: take the one-shots in turn, the oldest first, letting the old sound fade.
   _nextShot = _nextShot % MaxOneShots + 1;
-  return _voices[static_cast<std::size_t>(_nextShot)];
+  AudioVoice& taken = _voices[static_cast<std::size_t>(_nextShot)];
+  Audio::FadeOut(taken);
+  return taken;
 }
 
 AudioListener::~AudioListener() { Audio::Remove(*this); }
