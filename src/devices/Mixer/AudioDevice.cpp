@@ -23,7 +23,7 @@ AudioDevice::AudioDevice(const char* driver) : _block(static_cast<std::size_t>(B
 
 AudioDevice::~AudioDevice() {
   if (_device != 0) SDL_CloseAudioDevice(_device);
-  if (_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (_sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::Open(const char* driver) {
@@ -32,7 +32,7 @@ void AudioDevice::Open(const char* driver) {
     Log::Warning("no sound: {}", SDL_GetError());
     return;
   }
-  _subsystem = true;
+  _sdlAudio = true;
   SDL_AudioSpec want{};
   want.freq = Audio::SampleRate;
   want.format = AUDIO_F32SYS;

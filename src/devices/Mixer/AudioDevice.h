@@ -32,7 +32,7 @@ class AudioDevice {
   void Open(const char* driver);
 
   unsigned _device = 0;
-  bool _subsystem = false;
+  bool _sdlAudio = false;
   double _silentFrames = 0.0;
   std::vector<float> _block;
 };

@@ -8,6 +8,8 @@
 namespace Gearvolt {
 namespace {
 
+/// The fastest a clip can be played: three octaves up.
+constexpr float MaxPitch = 8.0f;
 /// How far a placed sound's side of the listener moves it towards one ear.
 constexpr float PanWidth = 0.8f;
 /// The limiter lets go of a peak over about 80 ms.
@@ -53,21 +55,7 @@ std::array<float, 2> AudioMix::Gains(const AudioSource& source, const MixScene& 
 void AudioMix::Render(const MixScene& scene, std::span<float> out) {
   std::fill(out.begin(), out.end(), 0.0f);
   const int frames = static_cast<int>(out.size() / 2);
-  for (AudioSource* source : scene.Sources) {
-    const std::array<float, 2> gains = Gains(*source, scene);
-    const Biquad filter = Biquad::LowPass(source->_lowPassCutoff);
-    const bool frozen = Frozen(*source, scene, source->_paused);
-    for (AudioVoice& voice : source->_voices) {
-      if (!voice.Active) continue;
-      const bool quiet = voice.Ending || frozen;
-      voice.Target[0] = quiet ? 0.0f : gains[0] * voice.Scale;
-      voice.Target[1] = quiet ? 0.0f : gains[1] * voice.Scale;
-      voice.Step = std::clamp(source->_pitch, 0.0f, 8.0f);
-      voice.Filter = filter;
-      voice.Frozen = frozen;
-      voice.Render(out.data(), frames);
-    }
-  }
+  for (AudioSource* source : scene.Sources) RenderSource(*source, scene, out.data(), frames);
   for (AudioVoice& tail : scene.Tails) {
     tail.Target[0] = tail.Target[1] = 0.0f;
     tail.Render(out.data(), frames);
@@ -75,11 +63,27 @@ void AudioMix::Render(const MixScene& scene, std::span<float> out) {
   Limit(out);
 }
 
+void AudioMix::RenderSource(AudioSource& source, const MixScene& scene, float* out, int frames) {
+  const std::array<float, 2> gains = Gains(source, scene);
+  const Biquad filter = Biquad::LowPass(source._lowPassCutoff);
+  const bool frozen = Frozen(source, scene, source._paused);
+  for (AudioVoice& voice : source._voices) {
+    if (!voice.Active) continue;
+    const bool quiet = voice.Ending || frozen;
+    voice.Target[0] = quiet ? 0.0f : gains[0] * voice.Scale;
+    voice.Target[1] = quiet ? 0.0f : gains[1] * voice.Scale;
+    voice.Step = std::clamp(source._pitch, 0.0f, MaxPitch);
+    voice.Filter = filter;
+    voice.Frozen = frozen;
+    voice.Render(out, frames);
+  }
+}
+
 void AudioMix::Skip(const MixScene& scene, int frames) {
   for (AudioSource* source : scene.Sources) {
     const bool frozen = Frozen(*source, scene, source->_paused);
     for (AudioVoice& voice : source->_voices) {
-      voice.Step = std::clamp(source->_pitch, 0.0f, 8.0f);
+      voice.Step = std::clamp(source->_pitch, 0.0f, MaxPitch);
       voice.Frozen = frozen;
       voice.Skip(frames);
     }

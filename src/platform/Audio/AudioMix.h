@@ -47,6 +47,8 @@ class AudioMix {
   static std::array<float, 2> Gains(const AudioSource& source, const MixScene& scene);
 
  private:
+  static void RenderSource(AudioSource& source, const MixScene& scene, float* out, int frames);
+  /// Pulls the master down at once where it would pass the ceiling, and lets go slowly.
   void Limit(std::span<float> out);
 
   float _envelope = 0.0f;

@@ -42,42 +42,54 @@ void AudioVoice::Begin(std::shared_ptr<AudioClip> clip, float scale, bool loop) 
 
 void AudioVoice::Render(float* out, int frames) {
   if (!Active) return;
-  if (Heading[0] != Target[0] || Heading[1] != Target[1]) {
-    for (int c = 0; c < 2; ++c) {
-      Heading[c] = Target[c];
-      Slope[c] = (Target[c] - Gain[c]) / static_cast<float>(Audio::RampFrames);
-    }
-    RampLeft = Audio::RampFrames;
-  }
+  AimRamp();
   const std::span<const float> samples = Clip->Samples();
-  const auto count = static_cast<double>(samples.size());
   for (int i = 0; i < frames; ++i) {
     if (RampLeft == 0 && Silent() && (Ending || Frozen)) {
-      Active = !Ending;
+      Active = !Ending;  // a paused voice keeps its place
       return;
     }
-    float x = Read(samples, Position, Loop);
-    if (!Filter.Bypass) {
-      const float y = Filter.B0 * x + History[0];
-      History[0] = Filter.B1 * x - Filter.A1 * y + History[1];
-      History[1] = Filter.B2 * x - Filter.A2 * y;
-      x = y;
-    }
-    if (RampLeft > 0) {
-      Gain[0] = --RampLeft == 0 ? Heading[0] : Gain[0] + Slope[0];
-      Gain[1] = RampLeft == 0 ? Heading[1] : Gain[1] + Slope[1];
-    }
+    const float x = Filtered(Read(samples, Position, Loop));
+    StepRamp();
     out[2 * i] += x * Gain[0];
     out[2 * i + 1] += x * Gain[1];
-    Position += Step;
-    if (Position >= count) {
-      if (!Loop) {
-        Active = false;
-        return;
-      }
-      Position = std::fmod(Position, count);
-    }
+    if (!Advance(1.0)) return;
   }
+}
+
+void AudioVoice::AimRamp() {
+  if (Heading[0] == Target[0] && Heading[1] == Target[1]) return;
+  for (int c = 0; c < 2; ++c) {
+    Heading[c] = Target[c];
+    Slope[c] = (Target[c] - Gain[c]) / static_cast<float>(Audio::RampFrames);
+  }
+  RampLeft = Audio::RampFrames;
+}
+
+void AudioVoice::StepRamp() {
+  if (RampLeft == 0) return;
+  const bool arrived = --RampLeft == 0;
+  for (int c = 0; c < 2; ++c) Gain[c] = arrived ? Heading[c] : Gain[c] + Slope[c];
+}
+
+float AudioVoice::Filtered(float x) {
+  if (Filter.Bypass) return x;
+  const float y = Filter.B0 * x + History[0];
+  History[0] = Filter.B1 * x - Filter.A1 * y + History[1];
+  History[1] = Filter.B2 * x - Filter.A2 * y;
+  return y;
+}
+
+bool AudioVoice::Advance(double frames) {
+  const auto count = static_cast<double>(Clip->Frames());
+  Position += static_cast<double>(Step) * frames;
+  if (Position < count) return true;
+  if (Loop) {
+    Position = std::fmod(Position, count);
+    return true;
+  }
+  Active = false;
+  return false;
 }
 
 void AudioVoice::Skip(int frames) {
@@ -86,15 +98,7 @@ void AudioVoice::Skip(int frames) {
     Active = false;
     return;
   }
-  if (Frozen) return;
-  const auto count = static_cast<double>(Clip->Frames());
-  Position += static_cast<double>(Step) * frames;
-  if (Position < count) return;
-  if (Loop) {
-    Position = std::fmod(Position, count);
-  } else {
-    Active = false;
-  }
+  if (!Frozen) Advance(frames);
 }
 
 }  // namespace Gearvolt

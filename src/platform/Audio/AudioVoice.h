@@ -44,6 +44,14 @@ struct AudioVoice {
   void Render(float* out, int frames);
   /// Moves on by `frames` without a sound, as when no device is listening.
   void Skip(int frames);
+
+ private:
+  /// Starts a fresh ramp when the target has moved.
+  void AimRamp();
+  void StepRamp();
+  float Filtered(float x);
+  /// Moves the play position on, wrapping a loop; false once a clip has run out.
+  bool Advance(double frames);
 };
 
 }  // namespace Gearvolt

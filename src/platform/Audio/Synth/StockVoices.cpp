@@ -100,7 +100,7 @@ Voice StockVoices::Stinger() {
             .Duty = 0.3f},
            {.Shape = Wave::Noise,
             .Pitch = 0.0f,
-            .Level = 0.2f,
+            .Level = 0.1f,
             .Amp = {.Attack = 0.4f, .Decay = 0.3f},
             .Tone = {FilterKind::HighPass, {2000.0f, 9000.0f, 0.5f}}},
            {.Shape = Wave::Triangle, .Pitch = 880.0f, .Level = 0.5f, .Start = 0.5f, .Amp = ring},
