@@ -74,24 +74,38 @@ TEST_F(AudioSourceTest, NothingStartsStopsOrChangesWithAClick) {
   }
 }
 
-TEST_F(AudioSourceTest, PauseAllHoldsThePlaceAndSparesTheSourcesThatIgnoreIt) {
-  AudioSource& effect = Source(Tone(440, 48000), {._loop = true});
+TEST_F(AudioSourceTest, APauseFadesOutHoldsThePlaceAndResumesThere) {
+  struct Case {
+    const char* Name;
+    void (*Pause)(AudioSource&, bool);
+  };
+  const Case cases[] = {
+      {"pause all", [](AudioSource&, bool paused) { Audio::SetPaused(paused); }},
+      {"pause one", [](AudioSource& s, bool paused) { paused ? s.Pause() : s.UnPause(); }},
+  };
+  for (const Case& c : cases) {
+    Clear();
+    AudioSource& source = Source(Tone(440, 48000), {._loop = true});
+    Mix(Settled);
+    c.Pause(source, true);
+    Mix(Settled);
+    const float held = source.Time();
+    EXPECT_EQ(Peak(Mix(1024)), 0.0f) << c.Name;
+    Audio::Skip(4800);
+    EXPECT_FLOAT_EQ(source.Time(), held) << c.Name;
+    c.Pause(source, false);
+    EXPECT_GT(SettledRms(), 0.3f) << c.Name;
+    EXPECT_GT(source.Time(), held) << c.Name;
+  }
+}
+
+TEST_F(AudioSourceTest, PauseAllSparesTheSourcesThatIgnoreIt) {
+  Source(Tone(440, 48000), {._loop = true});
+  const float one = SettledRms();
   AudioSource& menu = Source(Tone(440, 48000), {._loop = true, ._bus = AudioBus::Music, ._ignorePause = true});
-  Mix(Settled);
   Audio::SetPaused(true);
-  Mix(Settled);
-  const float held = effect.Time();
-  const float menuAt = menu.Time();
-  const float both = Rms(Mix(4800));
-  menu.Stop();
-  Mix(Settled);
-  EXPECT_EQ(Peak(Mix(1024)), 0.0f);
-  EXPECT_FLOAT_EQ(effect.Time(), held);
-  EXPECT_GT(menu.Time(), menuAt);
-  EXPECT_GT(both, 0.1f);
-  Audio::SetPaused(false);
-  Mix(Settled);
-  EXPECT_GT(effect.Time(), held);
+  EXPECT_NEAR(SettledRms(), one, 1e-3f);
+  EXPECT_TRUE(menu.IsPlaying());
 }
 
 TEST_F(AudioSourceTest, AOneShotPlaysAtItsVolumeScaleBesideTheClip) {
