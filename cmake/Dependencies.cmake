@@ -7,9 +7,11 @@ find_package(CLI11 CONFIG REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_package(glm REQUIRED)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+find_package(SDL2 REQUIRED)
 
 if(GEARVOLT_TESTS)
   find_package(GTest REQUIRED)
+  find_package(benchmark REQUIRED)
 endif()
 
 # Header-only libraries as system includes, so their warnings stay theirs.
