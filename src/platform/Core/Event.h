@@ -24,7 +24,7 @@ class Event {
   /// A copy has the same handlers but a lifetime of its own.
   Event(const Event& other) : _list(other._list) {}
   Event& operator=(const Event& other) {
-    _list = other._list;
+    if (this != &other) _list = other._list;
     return *this;
   }
 

@@ -95,7 +95,8 @@ void TweenRunner::Advance(State& state, float seconds) {
     state.Track->Begin();
   }
   state.Elapsed += seconds;
-  const float total = state.Loops < 0 ? std::numeric_limits<float>::infinity() : state.Duration * state.Loops;
+  const float total =
+      state.Loops < 0 ? std::numeric_limits<float>::infinity() : state.Duration * static_cast<float>(state.Loops);
   if (state.Duration <= 0.0f || state.Elapsed >= total) {
     Finish(state, true);
   } else {
@@ -105,7 +106,7 @@ void TweenRunner::Advance(State& state, float seconds) {
 
 void TweenRunner::ApplyAt(State& state, float elapsed) {
   const int cycle = state.Duration > 0.0f ? static_cast<int>(std::floor(elapsed / state.Duration)) : 0;
-  float local = state.Duration > 0.0f ? (elapsed - cycle * state.Duration) / state.Duration : 1.0f;
+  float local = state.Duration > 0.0f ? (elapsed - static_cast<float>(cycle) * state.Duration) / state.Duration : 1.0f;
   if (elapsed >= state.Duration * static_cast<float>(cycle + 1)) local = 1.0f;
   if (state.Loop == LoopType::Yoyo && cycle % 2 == 1) local = 1.0f - local;
   const int increments = state.Loop == LoopType::Incremental ? cycle : 0;

@@ -77,7 +77,7 @@ class ShakeTrack final : public OffsetTrack {
  public:
   ShakeTrack(Getter get, Setter set, float duration, ShakeSettings settings, Random chance)
       : OffsetTrack(std::move(get), std::move(set)) {
-    const int steps = std::max(1, static_cast<int>(std::lround(settings.Vibrato * duration)));
+    const int steps = std::max(1, static_cast<int>(std::lround(static_cast<float>(settings.Vibrato) * duration)));
     const float spread = std::clamp(settings.Randomness, 0.0f, 180.0f) / 180.0f;
     Vector3 direction = chance.OnUnitSphere();
     _points.assign(static_cast<std::size_t>(steps) + 1, Vector3(0.0f));
