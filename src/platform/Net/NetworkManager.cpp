@@ -44,7 +44,12 @@ bool NetworkManager::Listen() {
   return false;
 }
 
+void NetworkManager::AbandonAttempt() {
+  if (_role == Role::Client && !_approved) Shutdown();
+}
+
 bool NetworkManager::StartServer() {
+  AbandonAttempt();
   if (_role != Role::None || !Listen()) return false;
   _role = Role::Server;
   _localClient = ServerClientId;
@@ -53,6 +58,7 @@ bool NetworkManager::StartServer() {
 }
 
 bool NetworkManager::StartHost() {
+  AbandonAttempt();
   if (_role != Role::None || (_hostListens && !Listen())) return false;
   ConnectionResponse response;
   if (!Approve(ServerClientId, _payload, response)) {
@@ -71,6 +77,7 @@ bool NetworkManager::StartHost() {
 }
 
 bool NetworkManager::StartClient() {
+  AbandonAttempt();
   if (_role != Role::None) return false;
   _disconnectReason.clear();
   if (!_transport.Connect(_address, _port)) {

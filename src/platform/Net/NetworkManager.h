@@ -68,6 +68,8 @@ class NetworkManager {
   /// Whether a host accepts remote clients as well (it does by default).
   void SetHostListens(bool listens) { _hostListens = listens; }
 
+  /// Each fails while a session runs, but a client still waiting for its welcome gives up its
+  /// attempt and starts afresh (as a fall-back to hosting does).
   bool StartServer();
   bool StartHost();
   bool StartClient();
@@ -142,6 +144,7 @@ class NetworkManager {
   // Life and traffic (NetworkManager.cpp).
   double Now() const { return _world.Time().UnscaledTime; }
   bool Listen();
+  void AbandonAttempt();
   void Receive();
   void OnConnected(PeerId peer);
   void OnDisconnected(PeerId peer);

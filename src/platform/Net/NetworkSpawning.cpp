@@ -161,7 +161,7 @@ bool NetworkManager::OnSpawn(ByteReader& body) {
   if (flags & PlacedFlag) {
     object = MatchPlaced(key, scene);
     if (!object) {
-      Log::Warning("Network: no placed object here matches spawned object {}", id);
+      _faults.Write(LogLevel::Warning, Now(), fmt::format("Network: no placed object here matches object {}", id));
       return true;
     }
   } else {

@@ -28,11 +28,11 @@ void NetworkManager::SendCall(RpcBase& call, const ByteWriter& arguments, const 
   NetworkBehaviour& behaviour = call.Behaviour();
   NetworkObject* object = behaviour._networkObject;
   if (!object || !object->IsSpawned() || _role == Role::None) {
-    Log::Warning("Network: {} sent while its object is not spawned", call.Name());
+    _faults.Write(LogLevel::Warning, Now(), fmt::format("Network: {} dropped: no spawned object", call.Name()));
     return;
   }
   if (call.ToServer() && call.Sender() == RpcSender::Owner && object->OwnerClientId() != _localClient) {
-    Log::Warning("Network: {} may be sent by its owner only", call.Name());
+    _faults.Write(LogLevel::Warning, Now(), fmt::format("Network: {} may be sent by its owner only", call.Name()));
     return;
   }
   ByteWriter body;
@@ -49,7 +49,7 @@ void NetworkManager::SendCall(RpcBase& call, const ByteWriter& arguments, const 
     return;
   }
   if (!IsServer()) {
-    Log::Warning("Network: only the server sends {}", call.Name());
+    _faults.Write(LogLevel::Warning, Now(), fmt::format("Network: only the server sends {}", call.Name()));
     return;
   }
   const auto chosen = [targets](ClientId client) {

@@ -134,6 +134,19 @@ TEST(NetworkSession, AServerMayShutDownFromItsOwnCallbacks) {
   EXPECT_TRUE(session.Server->Manager.SpawnedObjects().empty());
 }
 
+TEST(NetworkSession, AClientStillConnectingMayHostInstead) {
+  Session session;
+  MemoryPeer late(session.Network, session.Server->Manager.ListenPort());
+  ASSERT_TRUE(late.Manager.StartClient());
+  late.Manager.SetHostListens(false);  // a local match that nobody else joins
+  ASSERT_TRUE(late.Manager.StartHost());
+  EXPECT_TRUE(late.Manager.IsHost());
+  EXPECT_EQ(late.Manager.LocalClientId(), ServerClientId);
+  Pump(3, *session.Server, late);
+  EXPECT_TRUE(session.Server->Manager.ConnectedClientIds().empty());
+  EXPECT_FALSE(late.Manager.StartClient()) << "a running host stays a host";
+}
+
 TEST(NetworkSession, AnObjectArrivesWithItsVariables) {
   Session session;
   MemoryPeer& owner = session.Join();
