@@ -89,15 +89,19 @@ bool NetworkManager::OnCall(Connection& connection, ByteReader& body) {
   return ran;
 }
 
-void NetworkManager::VariableWritten(NetworkVariableBase& variable) {
-  NetworkBehaviour& behaviour = variable.Behaviour();
-  NetworkObject* object = behaviour._networkObject;
-  if (!object || !object->IsSpawned()) return;
-  ByteWriter body;
-  body.PackedUnsigned(object->Id());
+void NetworkManager::WriteVariable(const NetworkVariableBase& variable, ByteWriter& body) const {
+  const NetworkBehaviour& behaviour = variable.Behaviour();
+  body.PackedUnsigned(behaviour._networkObject->Id());
   body.PackedUnsigned(static_cast<std::uint64_t>(behaviour._index));
   body.PackedUnsigned(static_cast<std::uint64_t>(variable.Index()));
   variable.Write(body);
+}
+
+void NetworkManager::VariableWritten(NetworkVariableBase& variable) {
+  NetworkObject* object = variable.Behaviour()._networkObject;
+  if (!object || !object->IsSpawned()) return;
+  ByteWriter body;
+  WriteVariable(variable, body);
   if (IsServer()) {
     Relay(*object, MessageKind::Variable, body.Data(), Delivery::Reliable, nullptr, &variable);
   } else if (Connection* server = ServerConnection(); server && _approved) {

@@ -281,11 +281,13 @@ TEST(NetworkSession, OwnershipMovesAndTheSenderRuleFollows) {
   Session session;
   session.Join();
   MemoryPeer& second = session.Join();
-  const NetworkObjectId id = session.SpawnProbe(1);
+  const NetworkObjectId id = session.SpawnProbe(1, [](Probe& probe) { probe.Secret = 9; });
+  EXPECT_EQ(ProbeOf(second, id)->Secret.Value(), 7);
   session.Server->Manager.FindObject(id)->ChangeOwnership(2);
   session.Run(3);
   Probe& theirs = *ProbeOf(second, id);
   EXPECT_TRUE(theirs.IsOwner());
+  EXPECT_EQ(theirs.Secret.Value(), 9) << "the new owner reads what only owners see";
   EXPECT_EQ(theirs.Journal.back(), "owner 1->2");
   theirs.Act(1, 1.0f, Gear::Low, true, Vector3(0), "now mine");
   session.Run(3);
