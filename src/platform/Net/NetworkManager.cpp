@@ -1,6 +1,7 @@
 #include "platform/Net/NetworkManager.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/Net/NetworkObject.h"
 
@@ -60,14 +61,15 @@ bool NetworkManager::StartServer() {
 bool NetworkManager::StartHost() {
   AbandonAttempt();
   if (_role != Role::None || (_hostListens && !Listen())) return false;
+  _role = Role::Host;
+  _localClient = ServerClientId;
   ConnectionResponse response;
   if (!Approve(ServerClientId, _payload, response)) {
     Log::Warning("Network: the host refused its own connection: {}", response.Reason);
     _transport.Close();
+    Reset();
     return false;
   }
-  _role = Role::Host;
-  _localClient = ServerClientId;
   SpawnPlaced(-1);
   if (response.CreatePlayerObject) {
     Instantiate(response.PlayerTemplate, response.Position, response.Rotation).SpawnAsPlayerObject(ServerClientId);
@@ -89,11 +91,13 @@ bool NetworkManager::StartClient() {
 }
 
 void NetworkManager::Shutdown() {
-  if (_role == Role::None) return;
+  if (_role == Role::None || _closing) return;
+  _closing = true;  // despawn handlers may ask again
   SendQueued();
   DespawnAll();
   _transport.Close();
   Reset();
+  _closing = false;
 }
 
 void NetworkManager::Reset() {
@@ -180,13 +184,18 @@ void NetworkManager::OnDisconnected(PeerId peer) {
 }
 
 void NetworkManager::OnPacket(Connection& connection, std::span<const std::uint8_t> packet) {
-  if (connection.Closing || !Admit(connection, packet.size())) return;
+  if (connection.Closing || (IsServer() && !Admit(connection, packet.size()))) return;
   PacketReader reader(packet);
   MessageView message{};
   const PeerId peer = connection.Peer;
   while (reader.Next(message)) {
     ByteReader body(message.Body);
-    const bool accepted = Dispatch(connection, message.Kind, body);
+    bool accepted = false;
+    try {
+      accepted = Dispatch(connection, message.Kind, body);
+    } catch (const std::exception& error) {  // a handler choked on what a peer sent
+      Log::Error("Network: a handler failed on a message from peer {}: {}", peer, error.what());
+    }
     // A message may have ended the session, or this connection.
     if (_role == Role::None || !_connections.count(peer)) return;
     if (!accepted) Violation(connection, "a malformed or forbidden message");

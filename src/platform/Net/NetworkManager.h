@@ -208,6 +208,9 @@ class NetworkManager {
 
   // Calls, variables and poses (NetworkTraffic.cpp).
   void SendCall(RpcBase& call, const ByteWriter& arguments, const std::vector<ClientId>* targets);
+  void SendServerCall(RpcBase& call, const NetworkObject& object, const ByteWriter& arguments, const ByteWriter& body);
+  void SendClientCall(RpcBase& call, const NetworkObject& object, const ByteWriter& arguments, const ByteWriter& body,
+                      const std::vector<ClientId>* targets);
   bool OnCall(Connection& connection, ByteReader& body);
   void WriteVariable(const NetworkVariableBase& variable, ByteWriter& body) const;
   void VariableWritten(NetworkVariableBase& variable);
@@ -231,6 +234,7 @@ class NetworkManager {
   AdditiveSceneHook _sceneLoader;
   std::uint32_t _protocolVersion = DefaultProtocolVersion;
   bool _hostListens = true;
+  bool _closing = false;
 
   std::map<PeerId, Connection> _connections;
   std::map<ClientId, PeerId> _clients;  // server: approved remote clients

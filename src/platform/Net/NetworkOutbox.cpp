@@ -10,9 +10,13 @@ ByteWriter& NetworkManager::Begin(Connection& connection, MessageKind kind, Deli
 
 void NetworkManager::End(Connection& connection, Delivery delivery) {
   MessageWriter& writer = delivery == Delivery::Reliable ? connection.Reliable : connection.Unreliable;
+  if (connection.Closing) {
+    writer.Discard();
+    return;
+  }
   if (writer.Body().Size() + 16 > _limits.MaxPacketSize) {
     Log::Error("Network: a message of {} bytes is too large to send", writer.Body().Size());
-    writer.Begin(MessageKind::Hello);  // discards the body
+    writer.Discard();
     return;
   }
   writer.End();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "NetFixture.h"
 
 namespace Gearvolt {
@@ -23,6 +25,7 @@ struct Session {
         response.Approved = false;
         response.Reason = "banned from this server";
       }
+      if (payload == "{") throw std::runtime_error("not a record");
       if (payload == "player") {
         response.CreatePlayerObject = true;
         response.PlayerTemplate = "Probe";
@@ -75,6 +78,7 @@ TEST(NetworkSession, ApprovalAdmitsOrRefusesWithAReason) {
       {"plain", "hello", NetworkManager::DefaultProtocolVersion, true, ""},
       {"refused by the check", "banned", NetworkManager::DefaultProtocolVersion, false, "banned from this server"},
       {"another protocol", "hello", NetworkManager::DefaultProtocolVersion + 1, false, "protocol version"},
+      {"unreadable payload", "{", NetworkManager::DefaultProtocolVersion, false, "unreadable connection payload"},
       {"payload too large", std::string(5000, 'x'), NetworkManager::DefaultProtocolVersion, false, "payload"},
   };
   for (const Case& c : cases) {
