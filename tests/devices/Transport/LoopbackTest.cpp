@@ -145,7 +145,7 @@ int PlayingClient(std::uint16_t port) {
   NetworkObject* pilot = nullptr;
   const auto found = [&] {
     for (const auto& [id, object] : client.Manager.SpawnedObjects()) {
-      if (object->TemplateName() == "Probe") probe = object->Object().Get<Probe>();
+      if (object->TemplateName() == "Probe") probe = &Must(object->Object().Get<Probe>());
       if (object->TemplateName() == "Pilot") pilot = object;
     }
     return probe && pilot;
@@ -186,7 +186,7 @@ TEST(NetworkLoopback, AMatchRunsBetweenTwoProcesses) {
     events.push_back(fmt::format("in {}", id));
     if (id == ServerClientId) return;
     NetworkObject& object = host.Manager.Instantiate("Probe");
-    probe = object.Object().Get<Probe>();
+    probe = &Must(object.Object().Get<Probe>());
     probe->Health = 55;
     probe->Record = Badge{"Ann", 1, Gear::Low};
     probe->Secret = 9;
