@@ -15,3 +15,6 @@ endif()
 # Header-only libraries as system includes, so their warnings stay theirs.
 add_library(gearvolt_boost INTERFACE)
 target_include_directories(gearvolt_boost SYSTEM INTERFACE ${Boost_INCLUDE_DIRS})
+
+# stb (glyphs, PNG): header-only; each user compiles the parts it needs with static linkage.
+find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
