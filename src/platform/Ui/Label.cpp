@@ -2,11 +2,10 @@
 
 namespace Gearvolt {
 
-bool Label::Key::operator==(const Key& o) const {
-  return Text == o.Text && Rich == o.Rich && Style == o.Style && Box.Size == o.Box.Size &&
-         Box.Horizontal == o.Box.Horizontal && Box.Vertical == o.Box.Vertical && Box.Wrap == o.Box.Wrap &&
-         Box.AutoShrink == o.Box.AutoShrink && Box.MinScale == o.Box.MinScale && Box.LineSpacing == o.Box.LineSpacing &&
-         Epoch == o.Epoch;
+bool Label::Inputs::operator==(const Inputs& o) const {
+  return Rich == o.Rich && Style == o.Style && Box.Size == o.Box.Size && Box.Horizontal == o.Box.Horizontal &&
+         Box.Vertical == o.Box.Vertical && Box.Wrap == o.Box.Wrap && Box.AutoShrink == o.Box.AutoShrink &&
+         Box.MinScale == o.Box.MinScale && Box.LineSpacing == o.Box.LineSpacing && Epoch == o.Epoch;
 }
 
 std::string Label::ScriptText() const { return RichText ? RichText::Strip(Text) : Text; }
@@ -15,7 +14,7 @@ const TextBlock& Label::Block() {
   GlyphAtlas& atlas = GlyphAtlas::Shared();
   const RectTransform& box = Box();
   const float unit = box.UnitScale();
-  Key key{Text, RichText, {Face, FontSize * unit, Tint, false}, {}, atlas.Epoch()};
+  Inputs key{RichText, {Face, FontSize * unit, Tint, false}, {}, atlas.Epoch()};
   key.Box = {box.LayoutRect().Size(),
              Horizontal,
              Vertical,
@@ -23,10 +22,11 @@ const TextBlock& Label::Block() {
              AutoShrink,
              FontSize > 0.0f ? std::min(1.0f, MinFontSize / FontSize) : 1.0f,
              LineSpacing};
-  if (_cached && key == _key) return _block;
+  if (_cached && key == _inputs && Text == _laidText) return _block;
   const auto runs = RichText ? RichText::Parse(Text, key.Style, unit) : RichText::Plain(Text, key.Style);
   _block = TextLayout::Build(runs, key.Box, atlas);
-  _key = std::move(key);
+  _inputs = key;
+  _laidText = Text;
   _cached = true;
   return _block;
 }

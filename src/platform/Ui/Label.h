@@ -42,15 +42,16 @@ class Label : public Widget {
   void Draw(Painter& painter) override;
 
  private:
-  struct Key {
-    std::string Text;
+  /// What the cached layout was made from, but for the text itself.
+  struct Inputs {
     bool Rich = true;
     TextStyle Style;
     TextBox Box;
     std::uint32_t Epoch = 0;
-    bool operator==(const Key& o) const;
+    bool operator==(const Inputs& o) const;
   };
-  Key _key;
+  std::string _laidText;
+  Inputs _inputs;
   TextBlock _block;
   bool _cached = false;
 };

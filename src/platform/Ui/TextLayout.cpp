@@ -15,6 +15,7 @@ struct Character {
 
 struct Line {
   std::size_t Begin = 0, End = 0;  // characters [Begin, End) are drawn
+  bool Split = false;              // broke inside a word that was too long for the box
   float Width = 0.0f;
   float Ascent = 0.0f, Height = 0.0f;
 };
@@ -61,6 +62,7 @@ std::vector<Line> BreakLines(const std::vector<Character>& text, float width, bo
         pen = 0.0f;
         for (std::size_t j = lastSpace + 1; j < i; ++j) pen += text[j].Advance;
       } else {
+        lines.back().Split = true;
         finish(i, i);
       }
     }
@@ -133,7 +135,9 @@ TextBlock TextLayout::Build(const std::vector<TextRun>& runs, const TextBox& box
     Measure(lines, text, base, scale, box.LineSpacing, atlas);
     TextBlock block = Place(lines, text, box);
     block.Scale = scale;
-    block.Fits = block.Extent.x <= box.Size.x + 0.5f && block.Extent.y <= box.Size.y + 0.5f;
+    // Shrinking is better than splitting a word, so a split line does not count as a fit.
+    const bool split = std::any_of(lines.begin(), lines.end(), [](const Line& line) { return line.Split; });
+    block.Fits = block.Extent.x <= box.Size.x + 0.5f && block.Extent.y <= box.Size.y + 0.5f && !split;
     if (block.Fits || !box.AutoShrink || scale <= box.MinScale || attempt > 24) return block;
     scale = std::max(box.MinScale, scale * 0.93f);
   }

@@ -32,7 +32,7 @@ Button& KeyButton(SceneObject& parent, std::string name, std::string text, Color
   Button& button = UiBuild::Add<Button>(parent, std::move(name), Key(face));
   button.Box().Size = {width, 84.0f};
   Label& label = Text(button.Object(), "Label", std::move(text), 30.0f);
-  label.Box().Size.y = -8.0f;  // centred on the face, above the lip
+  label.Box().Size = {-16.0f, -8.0f};  // centred on the face, above the lip
   label.Box().Position.y = -4.0f;
   label.AutoShrink = true;
   return button;
@@ -94,7 +94,7 @@ void Buttons(SceneObject& panel) {
   auto& list = row.Object().Add<ListLayout>();
   list.Direction = Flow::Horizontal;
   list.Spacing = 14.0f;
-  KeyButton(row.Object(), "BattleButton", "BATTLE", Yellow, 170.0f);
+  KeyButton(row.Object(), "BattleButton", "BATTLE", Yellow, 142.0f);
   KeyButton(row.Object(), "ConfirmButton", "OK", Green, 116.0f);
   KeyButton(row.Object(), "ResetButton", "RESET", Red, 116.0f);
   KeyButton(row.Object(), "LockedButton", "LOCKED", Blue, 116.0f).Interactable = false;
@@ -102,7 +102,7 @@ void Buttons(SceneObject& panel) {
 
 void CentrePanel(SceneObject& root) {
   Image& panel = UiBuild::Add<Image>(root, "SettingsPanel", Panel(Navy));
-  panel.Box().Anchor({0.5f, 0.5f}).Place({0.0f, 20.0f}, {600.0f, 0.0f});
+  panel.Box().Anchor({0.5f, 0.5f}).Place({-10.0f, 30.0f}, {580.0f, 0.0f});
   auto& list = panel.Object().Add<ListLayout>();
   list.Inner = {24.0f, 18.0f, 24.0f, 24.0f};
   list.Spacing = 12.0f;
@@ -152,7 +152,7 @@ void Controls(SceneObject& root) {
   aim.Ring = Red.WithAlpha(0.5f);
 
   OnScreenButton& ulti = UiBuild::Add<OnScreenButton>(root, "UltiControl");
-  ulti.Box().Anchor({1.0f, 1.0f}).Place({-250.0f, -40.0f}, {110.0f, 110.0f});
+  ulti.Box().Anchor({1.0f, 1.0f}).Place({-80.0f, -250.0f}, {110.0f, 110.0f});
   ulti.Face = Navy.WithAlpha(0.85f);
   Image& charge = UiBuild::Add<Image>(ulti.Object(), "Charge", Plate{Violet});
   charge.Box().Stretch(4.0f);
@@ -164,7 +164,7 @@ void Controls(SceneObject& root) {
   bolt.Face = FontFace::Icons;
 
   OnScreenButton& item = UiBuild::Add<OnScreenButton>(root, "EquipmentButton");
-  item.Box().Anchor({1.0f, 1.0f}).Place({-230.0f, -170.0f}, {84.0f, 84.0f});
+  item.Box().Anchor({1.0f, 1.0f}).Place({-250.0f, -60.0f}, {84.0f, 84.0f});
   item.Face = Navy.WithAlpha(0.85f);
   Label& shield = Text(item.Object(), "EquipmentIcon", "\uF498", 42.0f);
   shield.Face = FontFace::Icons;

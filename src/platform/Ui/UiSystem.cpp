@@ -130,9 +130,8 @@ void UiSystem::LayoutChildren(RectTransform& node, const Frame& frame) {
   inner.Alpha = node._alpha;
   inner.Interactable = node._interactable;
   inner.Blocks = node._blocks;
-  for (auto* widget : node.Object().GetAll<Widget>()) {
-    if (widget->Enabled() && widget->ClipsChildren()) inner.Clip = inner.Clip.Intersect(node.ScreenRect());
-  }
+  if (FirstWidget(node.Object(), [](const Widget& widget) { return widget.ClipsChildren(); }))
+    inner.Clip = inner.Clip.Intersect(node.ScreenRect());
   const bool canvasRoot = node.Get<Canvas>() && node.Get<Canvas>()->Mode == CanvasMode::Screen;
   for (Transform* child : node.Object().GetTransform().Children()) {
     SceneObject& object = child->Object();
@@ -163,9 +162,10 @@ void UiSystem::PaintNode(RectTransform& node, Painter& painter) {
   if (!node.Shown() || node._alpha <= 0.0f) return;
   painter.SetClip(node._clip);
   painter.SetAlpha(node._alpha);
-  for (auto* widget : node.Object().GetAll<Widget>()) {
-    if (widget->Enabled()) widget->Draw(painter);
-  }
+  FirstWidget(node.Object(), [&painter](Widget& widget) {
+    widget.Draw(painter);
+    return false;
+  });
   for (Transform* child : node.Object().GetTransform().Children()) {
     if (auto* box = child->Object().Get<RectTransform>()) PaintNode(*box, painter);
   }

@@ -4,6 +4,7 @@
 /// A finger belongs to the widget it went down on until it lifts or is cancelled.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,23 @@ class UiSystem {
   [[nodiscard]] Widget* Find(std::string_view name) const;
   /// Moves the scroll views around `widget` until it is inside their viewports.
   void ScrollIntoView(Widget& widget);
+  /// Where a script's tap on the named widget lands: its middle, after scrolling it into view.
+  /// Empty, with the reason in `why`, when it is not shown or something covers it.
+  std::optional<Vector2> TapPoint(std::string_view name, std::string* why = nullptr);
 
   /// The widget that typing goes to, or null.
   [[nodiscard]] Widget* Focused() const { return _focus.Get(); }
   void Focus(Widget* widget);
+
+  /// The first enabled widget on `object` for which `test` holds; visits them in order.
+  template <class Test>
+  static Widget* FirstWidget(const SceneObject& object, Test test) {
+    for (const auto& component : object.Components()) {
+      auto* widget = dynamic_cast<Widget*>(component.get());
+      if (widget && widget->Enabled() && !widget->IsBeingDestroyed() && test(*widget)) return widget;
+    }
+    return nullptr;
+  }
 
   /// Pixels a finger may travel before it counts as a drag rather than a tap.
   static constexpr float DragThreshold = 12.0f;

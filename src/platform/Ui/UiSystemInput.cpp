@@ -12,9 +12,8 @@ bool IsWithin(const Widget& widget, const Widget* hit) {
 /// handles touches.
 Widget* Handler(Widget* hit) {
   for (Transform* at = hit ? &hit->Object().GetTransform() : nullptr; at; at = at->Parent()) {
-    for (auto* widget : at->Object().GetAll<Widget>()) {
-      if (widget->Enabled() && widget->WantsPointer()) return widget;
-    }
+    if (Widget* handler = UiSystem::FirstWidget(at->Object(), [](const Widget& w) { return w.WantsPointer(); }))
+      return handler;
   }
   return nullptr;
 }
@@ -138,10 +137,7 @@ Widget* UiSystem::HitNode(RectTransform& node, Vector2 point) const {
     if (Widget* hit = HitNode(*box, point)) return hit;
   }
   if (!node._clip.Contains(point) || !node.ScreenRect().Contains(point)) return nullptr;
-  for (auto* widget : node.Object().GetAll<Widget>()) {
-    if (widget->Enabled() && widget->RaycastTarget) return widget;
-  }
-  return nullptr;
+  return FirstWidget(node.Object(), [](const Widget& widget) { return widget.RaycastTarget; });
 }
 
 std::vector<WidgetInfo> UiSystem::Shown() const {
@@ -154,14 +150,14 @@ std::vector<WidgetInfo> UiSystem::Shown() const {
 
 void UiSystem::ListNode(RectTransform& node, std::vector<WidgetInfo>& out) const {
   if (!node.Shown() || node._alpha <= 0.0f) return;
-  const auto widgets = node.Object().GetAll<Widget>();
   const Rect visible = node.ScreenRect().Intersect(node._clip);
-  if (!widgets.empty() && visible.Width > 0.0f && visible.Height > 0.0f) {
+  if (FirstWidget(node.Object(), [](const Widget&) { return true; }) && visible.Width > 0.0f && visible.Height > 0.0f) {
     WidgetInfo info{node.Object().Name, {}, visible, false};
-    for (const Widget* widget : widgets) {
-      if (info.Text.empty()) info.Text = widget->ScriptText();
-      info.Interactable = info.Interactable || (widget->WantsPointer() && widget->IsInteractable() && node._blocks);
-    }
+    FirstWidget(node.Object(), [&](const Widget& widget) {
+      if (info.Text.empty()) info.Text = widget.ScriptText();
+      info.Interactable = info.Interactable || (widget.WantsPointer() && widget.IsInteractable() && node._blocks);
+      return false;
+    });
     out.push_back(std::move(info));
   }
   for (Transform* child : node.Object().GetTransform().Children()) {
@@ -181,6 +177,24 @@ void UiSystem::ScrollIntoView(Widget& widget) {
     if (auto* scroll = at->Object().Get<ScrollView>()) scroll->Reveal(widget.Box());
   }
   Layout();
+}
+
+std::optional<Vector2> UiSystem::TapPoint(std::string_view name, std::string* why) {
+  auto fail = [why](std::string reason) -> std::optional<Vector2> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  Widget* widget = Find(name);
+  if (!widget) return fail(std::string(name) + " is not shown");
+  ScrollIntoView(*widget);
+  const Rect visible = widget->Box().ScreenRect().Intersect(widget->Box().ClipRect());
+  if (visible.Width <= 0.0f || visible.Height <= 0.0f || widget->Box().GroupAlpha() <= 0.0f)
+    return fail(std::string(name) + " is not shown");
+  const Vector2 middle = visible.Center();
+  Widget* hit = HitTest(middle);
+  if (!hit) return fail(std::string(name) + " takes no touches");
+  if (!IsWithin(*widget, hit)) return fail(std::string(name) + " is covered by " + hit->Name());
+  return middle;
 }
 
 }  // namespace Gearvolt
