@@ -30,7 +30,7 @@ void OnScreenStick::OnPointerUp(const PointerEvent&) {
   if (!_held) return;
   const bool tap = !_leftDeadZone;
   Reset();
-  Released.Raise();
+  Released.Raise(tap);
   if (tap) Tapped.Raise();
 }
 

@@ -24,8 +24,9 @@ class OnScreenStick : public Widget {
 
   Event<Vector2> ValueChanged;
   Event<> Pressed;
-  /// The thumb lifted; Tapped follows when it never left the dead zone.
-  Event<> Released;
+  /// The thumb lifted: true when it never left the dead zone (a tap, as for an auto-aimed
+  /// shot), false after a drag. Tapped follows a tap.
+  Event<bool> Released;
   Event<> Tapped;
   /// The touch was taken away; nothing should act on it.
   Event<> Cancelled;

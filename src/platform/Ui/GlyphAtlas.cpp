@@ -1,5 +1,7 @@
 #include "platform/Ui/GlyphAtlas.h"
 
+#include "platform/Ui/DistanceField.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -48,16 +50,12 @@ struct Face {
   }
 };
 
-struct Segment {
-  Vector2 A, B;
-};
-
 /// A glyph's outline as straight segments in atlas pixels, Y down; curves are flattened, so
 /// quadratic (TrueType) and cubic (OpenType) outlines come out alike.
-std::vector<Segment> Flatten(const stbtt_fontinfo& info, int index, float scale) {
+std::vector<OutlineSegment> Flatten(const stbtt_fontinfo& info, int index, float scale) {
   stbtt_vertex* vertices = nullptr;
   const int count = stbtt_GetGlyphShape(&info, index, &vertices);
-  std::vector<Segment> segments;
+  std::vector<OutlineSegment> segments;
   Vector2 pen{0.0f}, start{0.0f};
   auto at = [scale](float x, float y) { return Vector2(x * scale, -y * scale); };
   for (int i = 0; i < count; ++i) {
@@ -83,58 +81,6 @@ std::vector<Segment> Flatten(const stbtt_fontinfo& info, int index, float scale)
   if (pen != start) segments.push_back({pen, start});
   stbtt_FreeShape(&info, vertices);
   return segments;
-}
-
-float DistanceSquared(Vector2 p, const Segment& s) {
-  const Vector2 d = s.B - s.A;
-  const float length = glm::dot(d, d);
-  const float t = length > 0.0f ? std::clamp(glm::dot(p - s.A, d) / length, 0.0f, 1.0f) : 0.0f;
-  const Vector2 gap = p - (s.A + d * t);
-  return glm::dot(gap, gap);
-}
-
-/// Non-zero winding: inside when the outline winds round the point.
-bool Inside(Vector2 p, const std::vector<Segment>& segments) {
-  int winding = 0;
-  for (const Segment& s : segments) {
-    if ((s.A.y <= p.y) == (s.B.y <= p.y)) continue;
-    const float x = s.A.x + (p.y - s.A.y) / (s.B.y - s.A.y) * (s.B.x - s.A.x);
-    if (x > p.x) winding += s.B.y > s.A.y ? 1 : -1;
-  }
-  return winding != 0;
-}
-
-struct DistanceField {
-  int Left = 0, Top = 0, Width = 0, Height = 0;
-  std::vector<std::uint8_t> Values;
-};
-
-DistanceField BuildField(const stbtt_fontinfo& info, int index, float scale) {
-  DistanceField field;
-  const std::vector<Segment> segments = Flatten(info, index, scale);
-  if (segments.empty()) return field;
-  Vector2 low{1e9f}, high{-1e9f};
-  for (const Segment& s : segments) {
-    low = glm::min(low, glm::min(s.A, s.B));
-    high = glm::max(high, glm::max(s.A, s.B));
-  }
-  const int pad = static_cast<int>(GlyphAtlas::Padding);
-  field.Left = static_cast<int>(std::floor(low.x)) - pad;
-  field.Top = static_cast<int>(std::floor(low.y)) - pad;
-  field.Width = static_cast<int>(std::ceil(high.x)) + pad - field.Left;
-  field.Height = static_cast<int>(std::ceil(high.y)) + pad - field.Top;
-  field.Values.resize(static_cast<std::size_t>(field.Width * field.Height));
-  for (int row = 0; row < field.Height; ++row) {
-    for (int col = 0; col < field.Width; ++col) {
-      const Vector2 p{static_cast<float>(field.Left + col) + 0.5f, static_cast<float>(field.Top + row) + 0.5f};
-      float nearest = 1e18f;
-      for (const Segment& s : segments) nearest = std::min(nearest, DistanceSquared(p, s));
-      const float distance = std::sqrt(nearest) * (Inside(p, segments) ? 1.0f : -1.0f);
-      field.Values[static_cast<std::size_t>(row * field.Width + col)] =
-          static_cast<std::uint8_t>(std::clamp(OnEdge + distance * DistanceScale, 0.0f, 255.0f));
-    }
-  }
-  return field;
 }
 
 std::uint64_t KeyOf(FontFace face, char32_t codepoint) {
@@ -201,7 +147,8 @@ GlyphInfo GlyphAtlas::Rasterise(FontFace face, int index) {
   stbtt_GetGlyphHMetrics(&source.Info, index, &advance, &bearing);
   glyph.Advance = static_cast<float>(advance) * source.Scale / BaseSize;
   if (stbtt_IsGlyphEmpty(&source.Info, index)) return glyph;
-  DistanceField field = BuildField(source.Info, index, source.Scale);
+  DistanceField field =
+      DistanceField::FromOutline(Flatten(source.Info, index, source.Scale), Padding, OnEdge, DistanceScale);
   if (field.Width <= 0 || field.Height <= 0) return glyph;
   const int w = field.Width, h = field.Height, xoff = field.Left, yoff = field.Top;
   int x = 0, y = 0;

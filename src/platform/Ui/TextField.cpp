@@ -35,6 +35,19 @@ void TextField::OnFocus(bool focused) {
   _focusTime = static_cast<float>(GetWorld().Time().UnscaledTime);
 }
 
+const TextBlock& TextField::Laid(Vector2 area, float fontPixels) {
+  const std::string& shown = Text.empty() ? Placeholder : Text;
+  if (shown == _laidText && Text.empty() == _laidEmpty && area == _laidArea && fontPixels == _laidFont) return _block;
+  const TextStyle style{Face, fontPixels, Text.empty() ? PlaceholderColor : TextColor, false};
+  const TextBox box{area, HorizontalAlign::Left, VerticalAlign::Middle, false, false, 1.0f, 1.0f};
+  _block = TextLayout::Build(RichText::Plain(shown, style), box, GlyphAtlas::Shared());
+  _laidText = shown;
+  _laidEmpty = Text.empty();
+  _laidArea = area;
+  _laidFont = fontPixels;
+  return _block;
+}
+
 void TextField::Draw(Painter& painter) {
   const RectTransform& box = Box();
   const float unit = box.UnitScale();
@@ -45,19 +58,11 @@ void TextField::Draw(Painter& painter) {
   }
   look.Draw(painter, box.ScreenRect(), unit * box.ScreenScale().y);
   const bool empty = Text.empty();
-  const TextStyle style{Face, FontSize * unit, empty ? PlaceholderColor : TextColor, false};
   const Rect laid = box.LayoutRect();
-  const TextBox area{{laid.Width - 2.0f * Margin * unit, laid.Height},
-                     HorizontalAlign::Left,
-                     VerticalAlign::Middle,
-                     false,
-                     false,
-                     1.0f,
-                     1.0f};
-  const TextBlock block =
-      TextLayout::Build(RichText::Plain(empty ? Placeholder : Text, style), area, GlyphAtlas::Shared());
+  const Vector2 area{laid.Width - 2.0f * Margin * unit, laid.Height};
+  const TextBlock& block = Laid(area, FontSize * unit);
   // Keep the end of a long entry in view.
-  const float overflow = std::max(0.0f, block.Extent.x - area.Size.x);
+  const float overflow = std::max(0.0f, block.Extent.x - area.x);
   const Vector2 origin = laid.Min() + Vector2(Margin * unit - overflow, 0.0f);
   const Rect clip = painter.Clip();
   painter.SetClip(clip.Intersect(box.ScreenRect().Inset(Margin * unit * 0.5f)));

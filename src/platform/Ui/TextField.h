@@ -35,6 +35,13 @@ class TextField : public Widget {
   [[nodiscard]] bool TakesFocus() const override { return true; }
 
  private:
+  const TextBlock& Laid(Vector2 area, float fontPixels);
+
+  TextBlock _block;
+  std::string _laidText;
+  Vector2 _laidArea{-1.0f};
+  float _laidFont = 0.0f;
+  bool _laidEmpty = true;
   float _focusTime = 0.0f;
   bool _focused = false;
 };

@@ -137,7 +137,7 @@ void UiSystem::LayoutChildren(RectTransform& node, const Frame& frame) {
     SceneObject& object = child->Object();
     if (!object.ActiveSelf() || object.IsBeingDestroyed()) continue;
     auto* box = object.Get<RectTransform>();
-    if (!box) continue;
+    if (!box || object.Get<Canvas>()) continue;  // a canvas inside another is a root of its own
     if (canvasRoot && box->IgnoreSafeArea) {
       Frame full = inner;
       full.Parent = {0.0f, 0.0f, _screen.x, _screen.y};
@@ -167,7 +167,8 @@ void UiSystem::PaintNode(RectTransform& node, Painter& painter) {
     return false;
   });
   for (Transform* child : node.Object().GetTransform().Children()) {
-    if (auto* box = child->Object().Get<RectTransform>()) PaintNode(*box, painter);
+    auto* box = child->Object().Get<RectTransform>();
+    if (box && !child->Object().Get<Canvas>()) PaintNode(*box, painter);
   }
 }
 

@@ -63,6 +63,8 @@ class UiSystem {
   /// The widget that typing goes to, or null.
   [[nodiscard]] Widget* Focused() const { return _focus.Get(); }
   void Focus(Widget* widget);
+  /// The typing target changed; a phone shows its keyboard while a text field has it.
+  Event<Widget*> FocusChanged;
 
   /// The first enabled widget on `object` for which `test` holds; visits them in order.
   template <class Test>

@@ -118,6 +118,7 @@ void UiSystem::Focus(Widget* widget) {
   if (Widget* old = _focus.Get()) old->OnFocus(false);
   _focus = widget;
   if (widget) widget->OnFocus(true);
+  FocusChanged.Raise(widget);
 }
 
 Widget* UiSystem::HitTest(Vector2 point) const {
@@ -133,7 +134,7 @@ Widget* UiSystem::HitNode(RectTransform& node, Vector2 point) const {
   const auto& children = node.Object().GetTransform().Children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     auto* box = (*child)->Object().Get<RectTransform>();
-    if (!box) continue;
+    if (!box || (*child)->Object().Get<Canvas>()) continue;
     if (Widget* hit = HitNode(*box, point)) return hit;
   }
   if (!node._clip.Contains(point) || !node.ScreenRect().Contains(point)) return nullptr;
@@ -161,7 +162,8 @@ void UiSystem::ListNode(RectTransform& node, std::vector<WidgetInfo>& out) const
     out.push_back(std::move(info));
   }
   for (Transform* child : node.Object().GetTransform().Children()) {
-    if (auto* box = child->Object().Get<RectTransform>()) ListNode(*box, out);
+    auto* box = child->Object().Get<RectTransform>();
+    if (box && !child->Object().Get<Canvas>()) ListNode(*box, out);
   }
 }
 

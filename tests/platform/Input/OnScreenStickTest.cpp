@@ -23,7 +23,7 @@ struct Controls : UiFixture {
     aim.Radius = 100;
     ulti.Box().Anchor({1, 1}).Place({-300, -50}, {100, 100});
     aim.Tapped.Add(this, 0, [this] { ++aimTaps; });
-    aim.Released.Add(this, 0, [this] { ++aimReleases; });
+    aim.Released.Add(this, 0, [this](bool tap) { aimReleases += tap ? 100 : 1; });
     aim.Cancelled.Add(this, 0, [this] { ++aimCancels; });
     ulti.Tapped.Add(this, 0, [this] { ++ultiTaps; });
     Step();
@@ -96,6 +96,7 @@ TEST(OnScreenStick, AQuickStillPressTapsAndTheDeadZoneHoldsStill) {
   EXPECT_EQ(f.aim.Value(), Vector2(0.0f));
   f.Up(2, f.AimCentre() + Vector2(6, 0));
   EXPECT_EQ(f.aimTaps, 1);
+  EXPECT_EQ(f.aimReleases, 100);  // the release says it was a tap
   const Vector2 ulti = f.ulti.Box().ScreenRect().Center();
   f.Tap(ulti);
   EXPECT_EQ(f.ultiTaps, 1);

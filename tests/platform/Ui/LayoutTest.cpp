@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/Ui/Button.h"
 #include "platform/Ui/Image.h"
 #include "platform/Ui/Layout.h"
 
@@ -127,6 +128,32 @@ TEST(Layout, WorldCanvasFollowsItsProjectionAndHidesBehindTheCamera) {
   holder.GetTransform().SetPosition({3, 2, -1});
   f.ui.Layout();
   EXPECT_FALSE(holder.Get<RectTransform>()->Shown());
+}
+
+TEST(Layout, FloatingTextsAreWorldCanvasesAndTheNearerOneIsOnTop) {
+  UiFixture f;
+  SceneObject& texts = f.world.Create("WorldTexts");
+  auto project = [](Vector3 world) -> std::optional<Vector3> { return Vector3(640 + world.x, 360, world.z); };
+  auto number = [&](const char* name, Vector3 at) -> Button& {
+    SceneObject& holder = f.world.Create(name, &texts.GetTransform());
+    holder.GetTransform().SetPosition(at);
+    holder.Add<RectTransform>().Size = {100, 40};
+    Canvas& canvas = holder.Add<Canvas>();
+    canvas.Mode = CanvasMode::World;
+    canvas.Project = project;
+    return UiBuild::Add<Button>(holder, std::string(name) + "Plate");
+  };
+  Button& near = number("Near", {0, 0, 5});
+  Button& far = number("Far", {10, 0, 30});
+  f.ui.Layout();
+  EXPECT_EQ(f.ui.HitTest({645, 360}), &near);
+  near.Object().GetTransform().Parent()->SetPosition({0, 0, 50});
+  f.ui.Layout();
+  EXPECT_EQ(f.ui.HitTest({645, 360}), &far);
+  SceneObject& screen = f.ScreenCanvas();
+  UiBuild::Add<Button>(screen, "Hud").Box().Stretch();
+  f.ui.Layout();
+  EXPECT_EQ(f.ui.HitTest({645, 360})->Name(), "Hud");  // the screen's interface is over the world's
 }
 
 }  // namespace
