@@ -181,20 +181,61 @@ void Banner(SceneObject& root) {
   text.AutoShrink = true;
 }
 
+/// Stands in for the arena behind the interface: the farthest world canvas, covering all.
+void Backdrop(World& world) {
+  SceneObject& backdrop = world.Create("Backdrop");
+  backdrop.Add<RectTransform>().Size = {8000.0f, 8000.0f};
+  Canvas& canvas = backdrop.Add<Canvas>();
+  canvas.Mode = CanvasMode::World;
+  canvas.Project = [](Vector3) -> std::optional<Vector3> { return Vector3(0.0f, 0.0f, 1e6f); };
+  Image& floor = backdrop.Add<Image>(Plate{Color::Hex(0x3A5C9E)});
+  floor.RaycastTarget = false;
+}
+
+/// What floats over a robot: name, health and a number, on world canvases of their own.
+void WorldTexts(World& world) {
+  auto project = [](Vector3 at) -> std::optional<Vector3> {
+    return Vector3(640.0f + at.x * 50.0f, 400.0f - at.y * 50.0f, at.z);
+  };
+  SceneObject& plate = world.Create("Nameplate");
+  plate.GetTransform().SetPosition({9.0f, 3.6f, 10.0f});
+  plate.Add<RectTransform>().Size = {170.0f, 64.0f};
+  Canvas& canvas = plate.Add<Canvas>();
+  canvas.Mode = CanvasMode::World;
+  canvas.Project = project;
+  Label& name = Text(plate, "NameLabel", "Zoë_99", 24.0f);
+  name.Face = FontFace::Names;
+  name.RichText = false;
+  name.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 0.0f}, {170.0f, 30.0f});
+  Slider& health = UiBuild::Add<Slider>(plate, "HealthBar");
+  health.ShowKnob = false;
+  health.Fill = Green;
+  health.Track = Plate{Color::Hex(0x0B1024, 0.85f), 999.0f};
+  health.SetValueWithoutNotify(0.72f);
+  health.Box().Anchor({0.5f, 1.0f}).Place({0.0f, -8.0f}, {150.0f, 18.0f});
+
+  SceneObject& hit = world.Create("DamageNumber");
+  hit.GetTransform().SetPosition({7.4f, 5.0f, 9.0f});
+  hit.Add<RectTransform>().Size = {120.0f, 50.0f};
+  Canvas& number = hit.Add<Canvas>();
+  number.Mode = CanvasMode::World;
+  number.Project = project;
+  Label& amount = Text(hit, "Damage", "<b>-120</b>", 40.0f);
+  amount.Tint = Red;
+}
+
 }  // namespace
 
 SceneObject& UiDemo::Build(World& world) {
   SceneObject& root = world.Create("DemoCanvas");
   root.Add<RectTransform>();
   root.Add<Canvas>();
-  Image& backdrop = UiBuild::Add<Image>(root, "Backdrop", Plate{Color::Hex(0x3A5C9E)});
-  backdrop.Box().Stretch();
-  backdrop.Box().IgnoreSafeArea = true;
-  backdrop.RaycastTarget = false;
+  Backdrop(world);
   Corners(root);
   CentrePanel(root);
   Controls(root);
   Banner(root);
+  WorldTexts(world);
   return root;
 }
 

@@ -46,6 +46,7 @@ float UiSystem::UnitScale() const { return std::min(_safe.Width / 1280.0f, _safe
 
 void UiSystem::Receive() {
   Layout();
+  DropHidden();
   _input.Deliver(_world.Time().UnscaledTime);
 }
 

@@ -99,6 +99,7 @@ class UiSystem {
   void PointerMove(const InputEvent& event);
   void PointerEnd(const InputEvent& event, bool cancelled);
   void ReleaseAll();
+  void DropHidden();
   [[nodiscard]] PointerEvent MakeEvent(const InputEvent& event, const Capture& capture) const;
 
   [[nodiscard]] std::vector<Canvas*> Canvases() const;

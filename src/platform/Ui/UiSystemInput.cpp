@@ -60,6 +60,9 @@ void UiSystem::PointerDown(const InputEvent& event) {
   Widget* handler = Handler(hit);
   if (_focus && handler != _focus.Get()) Focus(nullptr);
   if (!handler || !handler->IsInteractable()) return;  // swallowed by whatever lies there
+  for (const auto& [finger, held] : _captures) {
+    if (held.Holder == handler) return;  // a control answers to the first finger on it only
+  }
   Capture& capture = _captures[event.Finger] = {handler, event.Position, event.Position};
   if (handler->TakesFocus()) Focus(handler);
   const PointerEvent pointer = MakeEvent(event, capture);
@@ -102,6 +105,18 @@ void UiSystem::PointerEnd(const InputEvent& event, bool cancelled) {
   pointer.Inside = holder->Box().ScreenRect().Contains(event.Position) && IsWithin(*holder, HitTest(event.Position));
   holder->OnPointerUp(pointer);
   holder->PointerUp.Raise(pointer);
+}
+
+void UiSystem::DropHidden() {
+  for (auto at = _captures.begin(); at != _captures.end();) {
+    Widget* holder = at->second.Holder.Get();
+    if (holder && holder->IsActiveAndEnabled() && holder->Box().Shown()) {
+      ++at;
+      continue;
+    }
+    at = _captures.erase(at);
+    if (holder) holder->OnPointerCancel();  // hidden while held: let go rather than stick
+  }
 }
 
 void UiSystem::ReleaseAll() {

@@ -89,6 +89,32 @@ TEST(OnScreenStick, ACancelledOrUnfocusedTouchLetsGoWithoutActing) {
   }
 }
 
+TEST(OnScreenStick, ASecondFingerCannotStealAHeldStick) {
+  Controls f;
+  f.Down(1, {200, 500});
+  f.Move(1, {300, 500});
+  f.Down(2, {400, 600});
+  f.Move(2, {400, 700});
+  EXPECT_EQ(f.move.Center(), Vector2(200, 500));
+  EXPECT_NEAR(f.move.Value().x, 1.0f, 1e-5f);
+  f.Up(2, {400, 700});
+  EXPECT_TRUE(f.move.Held());
+}
+
+TEST(OnScreenStick, AControlHiddenWhileHeldLetsGo) {
+  Controls f;
+  f.Down(2, f.AimCentre());
+  f.Move(2, f.AimCentre() + Vector2(60, 0));
+  f.aim.Object().SetActive(false);
+  f.Step();
+  EXPECT_FALSE(f.aim.Held());
+  EXPECT_EQ(f.aim.Value(), Vector2(0.0f));
+  EXPECT_EQ(f.aimCancels, 1);
+  f.aim.Object().SetActive(true);
+  f.Up(2, f.AimCentre());
+  EXPECT_EQ(f.aimReleases + f.aimTaps, 0);
+}
+
 TEST(OnScreenStick, AQuickStillPressTapsAndTheDeadZoneHoldsStill) {
   Controls f;
   f.Down(2, f.AimCentre());
