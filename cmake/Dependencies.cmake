@@ -39,3 +39,6 @@ target_link_libraries(gearvolt_recast INTERFACE ${RECAST_LIBRARY})
 add_library(gearvolt_detour INTERFACE)
 target_include_directories(gearvolt_detour SYSTEM INTERFACE ${RECAST_INCLUDE_DIR}/recastnavigation)
 target_link_libraries(gearvolt_detour INTERFACE ${DETOUR_LIBRARY})
+
+# stb (glyphs, PNG): header-only; each user compiles the parts it needs with static linkage.
+find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
