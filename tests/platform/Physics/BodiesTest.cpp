@@ -63,8 +63,9 @@ TEST_F(PhysicsTest, ManyRestingBodiesOutgrowTheSmallPools) {
   Floor();
   std::vector<SceneObject*> crates;
   for (int i = 0; i < 150; ++i) {
-    crates.push_back(
-        &Box("Crate", {static_cast<float>(i % 15) * 2 - 14, 0.6f, static_cast<float>(i / 15) * 2 - 9}, Vector3(0.5f)));
+    const float column = static_cast<float>(i % 15);
+    const float row = static_cast<float>(i / 15);  // NOLINT(bugprone-integer-division): whole rows
+    crates.push_back(&Box("Crate", {column * 2 - 14, 0.6f, row * 2 - 9}, Vector3(0.5f)));
     crates.back()->Add<RigidBody>();
   }
   Steps(100);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include "PhysicsFixture.h"
@@ -29,7 +30,8 @@ class ControllerTest : public PhysicsTest, public ::testing::WithParamInterface<
   }
   /// Drives for `seconds` with a steady velocity plus gravity, as game code does each frame.
   void Drive(Vector3 velocity, float seconds) {
-    for (float t = 0; t < seconds; t += World::FixedStep) {
+    const int frames = static_cast<int>(std::lround(seconds / World::FixedStep));
+    for (int i = 0; i < frames; ++i) {
       world.Frame(World::FixedStep);
       controller->Move((velocity + Vector3(0, -15.0f, 0) * 0.1f) * World::FixedStep);
     }
