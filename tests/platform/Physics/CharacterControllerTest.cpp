@@ -93,6 +93,18 @@ TEST_P(ControllerTest, PushesItselfOutOfSomethingItWasPlacedInside) {
   EXPECT_GE(At().y, -0.01f);
 }
 
+TEST_P(ControllerTest, IsPushedOutOfWhatMovesIntoIt) {
+  Drive({0, -1, 0}, 0.2f);
+  SceneObject& door = Box("Door", {3, 1, 0}, {1, 2, 4});
+  door.Add<RigidBody>({.IsKinematic = true});
+  Steps(1);
+  door.GetTransform().SetPosition({0.8f, 1, 0});  // now 0.2 m into the robot's side
+  Steps(1);
+  controller->Move({0, -0.01f, 0});
+  EXPECT_LT(At().x, -0.19f);
+  EXPECT_GE(At().y, 0.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(OnEachGround, ControllerTest, ::testing::Values(Ground::Box, Ground::Mesh));
 
 }  // namespace
