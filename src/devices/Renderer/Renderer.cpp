@@ -14,11 +14,13 @@ Renderer::Renderer()
       _bright(Shaders::FullScreenVertex, Shaders::BrightFragment),
       _blur(Shaders::FullScreenVertex, Shaders::BlurFragment),
       _composite(Shaders::FullScreenVertex, Shaders::CompositeFragment),
-      _canvas(Shaders::CanvasVertex, Shaders::CanvasFragment) {
+      _canvas(Shaders::CanvasVertex, Shaders::CanvasFragment),
+      _billboard(Shaders::BillboardVertex, Shaders::BillboardFragment) {
   PrepareMeshUniforms();
   glGenVertexArrays(1, &_emptyVao);
   PrepareBlobs();
   PrepareCanvas();
+  PrepareEffects();
 }
 
 Renderer::~Renderer() {
@@ -29,6 +31,9 @@ Renderer::~Renderer() {
   glDeleteVertexArrays(1, &_canvasVao);
   glDeleteBuffers(1, &_canvasVertices);
   glDeleteBuffers(1, &_canvasIndices);
+  glDeleteVertexArrays(1, &_effectVao);
+  glDeleteBuffers(1, &_effectVertices);
+  glDeleteBuffers(1, &_effectIndices);
   if (_shadowFramebuffer) glDeleteFramebuffers(1, &_shadowFramebuffer);
   if (_shadowTexture) glDeleteTextures(1, &_shadowTexture);
 }
