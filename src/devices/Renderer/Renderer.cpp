@@ -105,7 +105,6 @@ ImageData Renderer::RenderToImage(const Camera& camera, int width, int height) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Rgba.data());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  FlipRows(image);
   return image;
 }
 

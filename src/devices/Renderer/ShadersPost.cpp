@@ -36,11 +36,12 @@ void main() {
 )";
 
 const char* const Shaders::FullScreenVertex = R"(#version 300 es
+uniform float uFlip;
 out vec2 vUv;
 void main() {
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   vUv = corner;
-  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(corner.x * 2.0 - 1.0, (corner.y * 2.0 - 1.0) * (1.0 - 2.0 * uFlip), 0.0, 1.0);
 }
 )";
 
