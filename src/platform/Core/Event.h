@@ -20,6 +20,14 @@ class Event {
  public:
   using Function = std::function<void(Args...)>;
 
+  Event() = default;
+  /// A copy has the same handlers but a lifetime of its own.
+  Event(const Event& other) : _list(other._list) {}
+  Event& operator=(const Event& other) {
+    if (this != &other) _list = other._list;
+    return *this;
+  }
+
   /// Adds `method` of `target`; adding the same pair twice makes it run twice.
   template <class T>
   void Add(T* target, void (T::*method)(Args...)) {
@@ -61,6 +69,8 @@ class Event {
 
   [[nodiscard]] std::size_t Count() const { return _list->size(); }
   [[nodiscard]] bool Empty() const { return _list->empty(); }
+  /// Expires when the event is destroyed, so that a subscriber that outlives it can tell.
+  [[nodiscard]] std::weak_ptr<const void> Lifetime() const { return _lifetime; }
 
  private:
   struct Key {
@@ -115,6 +125,7 @@ class Event {
   }
 
   std::shared_ptr<const List> _list = std::make_shared<List>();
+  std::shared_ptr<const void> _lifetime = std::make_shared<char>();
 };
 
 }  // namespace Gearvolt

@@ -1,6 +1,7 @@
 #include "platform/Core/Log.h"
 
 #include <cstdio>
+#include <deque>
 
 namespace Gearvolt {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 struct LogState {
   Log::Sink Sink;
   LogLevel Minimum = LogLevel::Info;
+  std::deque<LogLine> History;
+  std::size_t HistoryCapacity = 256;
 };
 
 LogState& State() {
@@ -38,12 +41,29 @@ void Log::SetMinimumLevel(LogLevel level) { State().Minimum = level; }
 void Log::Write(LogLevel level, std::string_view line) {
   LogState& state = State();
   if (level < state.Minimum) return;
+  if (state.HistoryCapacity > 0) {
+    if (state.History.size() >= state.HistoryCapacity) state.History.pop_front();
+    state.History.push_back({level, std::string(line)});
+  }
   if (state.Sink) {
     state.Sink(level, line);
     return;
   }
   std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
 }
+
+std::vector<LogLine> Log::History() {
+  const LogState& state = State();
+  return {state.History.begin(), state.History.end()};
+}
+
+void Log::SetHistoryCapacity(std::size_t lines) {
+  LogState& state = State();
+  state.HistoryCapacity = lines;
+  while (state.History.size() > lines) state.History.pop_front();
+}
+
+void Log::ClearHistory() { State().History.clear(); }
 
 void RateLimitedLog::Write(LogLevel level, double now, std::string_view line) {
   if (now - _last < _interval) {

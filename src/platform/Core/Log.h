@@ -3,13 +3,20 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Gearvolt {
 
 enum class LogLevel { Debug, Info, Warning, Error };
+
+struct LogLine {
+  LogLevel Level = LogLevel::Info;
+  std::string Text;
+};
 
 /// A static class.
 class Log {
@@ -22,6 +29,12 @@ class Log {
   static void SetSink(Sink sink);
   static void SetMinimumLevel(LogLevel level);
   static void Write(LogLevel level, std::string_view line);
+
+  /// The most recent lines that passed the minimum level, oldest first (for an in-game console).
+  static std::vector<LogLine> History();
+  /// How many lines the history keeps; older ones drop out. Zero turns it off.
+  static void SetHistoryCapacity(std::size_t lines);
+  static void ClearHistory();
 
   template <class... Args>
   static void Debug(fmt::format_string<Args...> format, Args&&... args) {

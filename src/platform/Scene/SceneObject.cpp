@@ -1,5 +1,6 @@
 #include "platform/Scene/SceneObject.h"
 
+#include "platform/Scene/RoutineRunner.h"
 #include "platform/Scene/World.h"
 
 namespace Gearvolt {
@@ -32,6 +33,7 @@ void SceneObject::ApplyActivation(bool wasActive) {
       _world.Enable(component);
     } else if (!nowActive) {
       _world.Disable(component);
+      _world.Routines().StopAll(component);
     }
   }
   for (Transform* child : std::vector<Transform*>(_transform.Children())) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/Scene/RoutineRunner.h"
+#include "platform/Scene/SceneLoader.h"
+
 namespace Gearvolt {
 namespace {
 
@@ -13,11 +16,17 @@ World*& CurrentWorld() {
 
 }  // namespace
 
-World::World() : _previous(CurrentWorld()) { CurrentWorld() = this; }
+World::World()
+    : _previous(CurrentWorld()),
+      _routines(std::make_unique<RoutineRunner>(*this)),
+      _scenes(std::make_unique<SceneLoader>(*this)) {
+  CurrentWorld() = this;
+}
 
 World::~World() {
   for (auto& object : _objects) MarkDestroyed(*object);
   FlushDestruction();
+  while (!_extensions.empty()) _extensions.pop_back();
   CurrentWorld() = _previous;
 }
 
@@ -37,10 +46,18 @@ SceneObject& World::Create(std::string name, Transform* parent) {
 }
 
 SceneObject& World::Instantiate(const Template& build, std::string name, Transform* parent) {
+  SceneObject* root = nullptr;
+  BuildWhole([&] {
+    root = &Create(std::move(name), parent);
+    build(*root);
+  });
+  return *root;
+}
+
+void World::BuildWhole(const std::function<void()>& build) {
   ++_templateDepth;
-  SceneObject& root = Create(std::move(name), parent);
-  build(root);
-  if (--_templateDepth > 0) return root;
+  build();
+  if (--_templateDepth > 0) return;
 
   std::vector<Component*> batch;
   batch.swap(_pendingCreation);
@@ -52,7 +69,6 @@ SceneObject& World::Instantiate(const Template& build, std::string name, Transfo
   for (Component* component : batch) {
     if (component->IsActiveAndEnabled()) Enable(*component);
   }
-  return root;
 }
 
 SceneObject& World::Instantiate(const Template& build, std::string name, Vector3 position, Quaternion rotation,
@@ -81,6 +97,7 @@ void World::Enable(Component& component) {
   if (!component._started && std::find(_pendingStart.begin(), _pendingStart.end(), &component) == _pendingStart.end()) {
     _pendingStart.push_back(&component);
   }
+  component.SetLiveSubscriptions(true);
   component.OnEnable();
 }
 
@@ -88,6 +105,7 @@ void World::Disable(Component& component) {
   if (!component._live) return;
   component._live = false;
   component.OnDisable();
+  component.SetLiveSubscriptions(false);
 }
 
 void World::Destroy(SceneObject& object) {
@@ -120,6 +138,8 @@ void World::FlushDestruction() {
     for (Component* component : dying) Disable(*component);
     for (Component* component : dying) {
       if (component->_created) component->OnDestroy();
+      _routines->StopAll(*component);
+      component->DropSubscriptions();
     }
     std::erase_if(_components, [](Component* c) { return c->_destroying; });
     std::erase_if(_pendingStart, [](Component* c) { return c->_destroying; });
@@ -193,27 +213,17 @@ void World::Frame(float realSeconds) {
   const float frameDelta = _time.DeltaTime;
 
   RunStage(Stage::Receive, frameDelta);
+  _scenes->Advance();
   RunStarts();
-
-  _fixedAccumulator += frameDelta;
-  int steps = 0;
-  _time.InFixedStep = true;
-  _time.DeltaTime = FixedStep;
-  while (_fixedAccumulator >= FixedStep && steps < MaxFixedStepsPerFrame) {
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
-    RunStage(Stage::Physics, FixedStep);
-    _fixedAccumulator -= FixedStep;
-    ++steps;
-  }
-  if (steps == MaxFixedStepsPerFrame) _fixedAccumulator = 0.0;
-  _time.InFixedStep = false;
-  _time.DeltaTime = frameDelta;
+  RunFixedSteps();
 
   ForEachLive([](Component& c) { c.Update(); });
+  _routines->Resume(false);
   RunStage(Stage::Routines, frameDelta);
   RunStage(Stage::Animate, frameDelta);
   RunStage(Stage::Tween, frameDelta);
   ForEachLive([](Component& c) { c.LateUpdate(); });
+  _routines->Resume(true);
   RunStage(Stage::EndOfFrame, frameDelta);
 
   for (auto& timed : _timedDestruction) {
@@ -227,6 +237,23 @@ void World::Frame(float realSeconds) {
   RunStage(Stage::Draw, frameDelta);
 }
 
+void World::RunFixedSteps() {
+  const float frameDelta = _time.DeltaTime;
+  _fixedAccumulator += frameDelta;
+  int steps = 0;
+  _time.InFixedStep = true;
+  _time.DeltaTime = FixedStep;
+  while (_fixedAccumulator >= FixedStep && steps < MaxFixedStepsPerFrame) {
+    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    RunStage(Stage::Physics, FixedStep);
+    _fixedAccumulator -= FixedStep;
+    ++steps;
+  }
+  if (steps == MaxFixedStepsPerFrame) _fixedAccumulator = 0.0;
+  _time.InFixedStep = false;
+  _time.DeltaTime = frameDelta;
+}
+
 SceneObject* World::Find(const std::string& name) const {
   for (const auto& object : _objects) {
     if (!object->_destroying && object->Name == name && object->ActiveInHierarchy()) return object.get();
@@ -238,6 +265,12 @@ void World::KeepAcrossLoads(SceneObject& object) {
   Transform* root = &object.GetTransform();
   while (root->Parent()) root = root->Parent();
   MoveToScene(root->Object(), PersistentScene);
+}
+
+void World::DestroyScene(int sceneId) {
+  for (auto& object : _objects) {
+    if (object->_sceneId == sceneId && !object->GetTransform().Parent()) Destroy(*object);
+  }
 }
 
 void World::MoveToScene(SceneObject& object, int sceneId) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Core/Random.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Gearvolt {
@@ -40,6 +41,15 @@ struct FrameTime {
 /// Builds a template's objects and components; the world creates them once it is whole.
 using Template = std::function<void(SceneObject& root)>;
 
+class RoutineRunner;
+class SceneLoader;
+
+/// Something that lives as long as its world and is made on first use, such as the tween runner.
+class WorldExtension {
+ public:
+  virtual ~WorldExtension() = default;
+};
+
 class World {
  public:
   static constexpr float FixedStep = 0.02f;
@@ -67,13 +77,37 @@ class World {
   /// Destroys after `seconds` of game time.
   void Destroy(SceneObject& object, float seconds);
 
-  /// Runs one frame of `realSeconds`.
+  /// Runs one frame of `realSeconds`. This is the world's only clock: the device layer feeds it
+  /// measured time, a scripted run feeds it fixed steps.
   void Frame(float realSeconds);
   /// Destroys every pending object now; used between frames and at shutdown.
   void FlushDestruction();
 
   [[nodiscard]] const FrameTime& Time() const { return _time; }
   void SetTimeScale(float scale) { _time.TimeScale = scale; }
+
+  /// Restarts every draw of chance from `seed`.
+  void SetSeed(std::uint64_t seed) { _chance = Random(seed); }
+  /// The world's generator; all game chance comes from it.
+  [[nodiscard]] Random& Chance() { return _chance; }
+  /// A generator of its own, derived from the world's seed.
+  [[nodiscard]] Random NewRandom() { return _chance.Split(); }
+
+  [[nodiscard]] RoutineRunner& Routines() { return *_routines; }
+  [[nodiscard]] SceneLoader& Scenes() { return *_scenes; }
+
+  /// The world's one T, made on first use as T(world) and destroyed with the world.
+  template <class T>
+  T& Extension() {
+    const void* key = ExtensionKey<T>();
+    for (auto& [owner, extension] : _extensions) {
+      if (owner == key) return static_cast<T&>(*extension);
+    }
+    auto made = std::make_unique<T>(*this);
+    T& extension = *made;
+    _extensions.emplace_back(key, std::move(made));
+    return extension;
+  }
 
   /// Registers a system step; steps of one stage run in the order they were added.
   /// The returned id removes it again.
@@ -87,6 +121,10 @@ class World {
   /// Moves a root object and its children into the persistent scene.
   void KeepAcrossLoads(SceneObject& object);
   void MoveToScene(SceneObject& object, int sceneId);
+  /// Destroys every object of a scene at the end of the frame.
+  void DestroyScene(int sceneId);
+  /// Runs `build`, then creates every component it added, then enables the active ones.
+  void BuildWhole(const std::function<void()>& build);
 
   /// Every object alive, in creation order (objects pending destruction included).
   [[nodiscard]] const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
@@ -121,7 +159,14 @@ class World {
     double At;
   };
 
+  template <class T>
+  static const void* ExtensionKey() {
+    static const char key = 0;
+    return &key;
+  }
+
   void RunStage(Stage stage, float seconds);
+  void RunFixedSteps();
   void RunStarts();
   template <class Call>
   void ForEachLive(Call call);
@@ -143,6 +188,10 @@ class World {
   int _activeScene = 1;
   bool _destroyPending = false;
   World* _previous = nullptr;
+  Random _chance;
+  std::unique_ptr<RoutineRunner> _routines;
+  std::unique_ptr<SceneLoader> _scenes;
+  std::vector<std::pair<const void*, std::unique_ptr<WorldExtension>>> _extensions;
 };
 
 }  // namespace Gearvolt

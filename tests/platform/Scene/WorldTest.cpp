@@ -30,7 +30,7 @@ class Recorder : public Component {
 };
 
 TEST(World, RunsTheLifeCycleInFrameOrder) {
-  std::vector<std::string> journal;  // outlives the world, whose end destroys the recorders
+  std::vector<std::string> journal;  // outlives the world, whose end still disables components
   World world;
   SceneObject& object = world.Create("Robot");
   object.Add<Recorder>(journal, "a");
@@ -44,7 +44,7 @@ TEST(World, RunsTheLifeCycleInFrameOrder) {
 }
 
 TEST(World, TemplateCreatesEverythingBeforeEnablingTheActiveOnes) {
-  std::vector<std::string> journal;  // outlives the world, whose end destroys the recorders
+  std::vector<std::string> journal;
   World world;
   world.Instantiate(
       [&](SceneObject& root) {
@@ -58,7 +58,7 @@ TEST(World, TemplateCreatesEverythingBeforeEnablingTheActiveOnes) {
 }
 
 TEST(World, HandlesReadEmptyOnceTheTargetIsGone) {
-  std::vector<std::string> journal;  // outlives the world, whose end destroys the recorders
+  std::vector<std::string> journal;
   World world;
   SceneObject& object = world.Create("Robot");
   Handle<Recorder> recorder = &object.Add<Recorder>(journal, "a");
@@ -75,7 +75,7 @@ TEST(World, HandlesReadEmptyOnceTheTargetIsGone) {
 }
 
 TEST(World, DeactivationReachesChildrenButNotTheirOwnSwitch) {
-  std::vector<std::string> journal;  // outlives the world, whose end destroys the recorders
+  std::vector<std::string> journal;
   World world;
   SceneObject& parent = world.Create("Parent");
   SceneObject& child = world.Create("Child", &parent.GetTransform());

@@ -1,0 +1,7 @@
+#include "devices/Renderer/Renderer.h"
+
+namespace Gearvolt {
+
+void Renderer::DrawEffects(const Camera&, const Matrix4&) {}
+
+}  // namespace Gearvolt

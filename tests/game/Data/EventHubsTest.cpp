@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "game/Data/Events/MatchEvents.h"  // every hub header compiles on its own
+#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Interfaces.h"
+#include "platform/Scene/SceneObject.h"
+#include "platform/Scene/World.h"
+
+namespace Gearvolt {
+namespace {
+
+/// A menu listener that follows the hub convention: subscribed while enabled.
+class QuestListener final : public Component {
+ public:
+  explicit QuestListener(int& heard) : _heard(heard) {}
+  void Hear(QuestType, int amount) { _heard += amount; }
+
+ protected:
+  void OnEnable() override { QuestEvents::OnQuestProgress.Add(this, &QuestListener::Hear); }
+  void OnDisable() override { QuestEvents::OnQuestProgress.Remove(this, &QuestListener::Hear); }
+
+ private:
+  int& _heard;
+};
+
+TEST(EventHubs, AReloadedSceneHearsEachRaiseOnce) {
+  int heard = 0;
+  World world;
+  for (int load = 0; load < 3; ++load) {
+    SceneObject& menu = world.Create("MainMenu");
+    menu.Add<QuestListener>(heard);
+    world.Frame(0.02f);
+    world.Destroy(menu);
+    world.Frame(0.02f);
+  }
+  world.Create("MainMenu").Add<QuestListener>(heard);
+  QuestEvents::OnQuestProgress.Raise(QuestType::UBXR2, 1);
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(QuestEvents::OnQuestProgress.Count(), 1u);
+  world.FlushDestruction();
+}
+
+}  // namespace
+}  // namespace Gearvolt
