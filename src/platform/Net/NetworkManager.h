@@ -215,6 +215,8 @@ class NetworkManager {
   void WriteVariable(const NetworkVariableBase& variable, ByteWriter& body) const;
   void VariableWritten(NetworkVariableBase& variable);
   bool OnVariable(Connection& connection, ByteReader& body);
+  /// Moves every transform this peer does not write to where it should be shown now.
+  void Interpolate();
   void SendPoses();
   bool OnPose(Connection& connection, ByteReader& body);
   NetworkBehaviour* Locate(Connection& connection, ByteReader& body, NetworkObject*& object);
