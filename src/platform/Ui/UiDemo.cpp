@@ -19,7 +19,7 @@ const Color Navy = Color::Hex(0x16213E), NavyLight = Color::Hex(0x22305A), Yello
             Violet = Color::Hex(0xB66DFF), Shadow = Color::Hex(0x050814, 0.45f);
 
 Plate Panel(Color face) { return {face, 22.0f, Shadow, 16.0f, {0.0f, 8.0f}}; }
-Plate Key(Color face) { return {face, 18.0f, Shadow, 10.0f, {0.0f, 6.0f}, face.Shade(0.62f), 8.0f}; }
+Plate Key(Color face) { return {face, 18.0f, Shadow, 10.0f, {0.0f, 6.0f}, face.Scaled(0.62f), 8.0f}; }
 
 Label& Text(SceneObject& parent, std::string name, std::string text, float size) {
   Label& label = UiBuild::Add<Label>(parent, std::move(name), std::move(text));
