@@ -19,7 +19,7 @@ const Color Navy = Color::Hex(0x16213E), NavyLight = Color::Hex(0x22305A), Yello
             Violet = Color::Hex(0xB66DFF), Shadow = Color::Hex(0x050814, 0.45f);
 
 Plate Panel(Color face) { return {face, 22.0f, Shadow, 16.0f, {0.0f, 8.0f}}; }
-Plate Key(Color face) { return {face, 18.0f, Shadow, 10.0f, {0.0f, 6.0f}, face.Shade(0.62f), 8.0f}; }
+Plate Key(Color face) { return {face, 18.0f, Shadow, 10.0f, {0.0f, 6.0f}, face.Scaled(0.62f), 8.0f}; }
 
 Label& Text(SceneObject& parent, std::string name, std::string text, float size) {
   Label& label = UiBuild::Add<Label>(parent, std::move(name), std::move(text));
@@ -159,7 +159,7 @@ void Controls(SceneObject& root) {
   charge.Fill = FillMethod::Radial;
   charge.FillAmount = 0.65f;
   charge.RingWidth = 10.0f;
-  charge.RaycastTarget = false;
+  charge.Touchable = false;
   Label& bolt = Text(ulti.Object(), "UltiIcon", "\uF241", 52.0f);
   bolt.Face = FontFace::Icons;
 
@@ -176,7 +176,7 @@ void Banner(SceneObject& root) {
   pulse.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 26.0f}, {440.0f, 76.0f});
   Image& plate = UiBuild::Add<Image>(pulse.Object(), "Plate", Panel(Red));
   plate.Box().Stretch();
-  plate.RaycastTarget = false;
+  plate.Touchable = false;
   Label& text = Text(pulse.Object(), "Message", "", 36.0f);
   text.AutoShrink = true;
 }
@@ -189,7 +189,7 @@ void Backdrop(World& world) {
   canvas.Mode = CanvasMode::World;
   canvas.Project = [](Vector3) -> std::optional<Vector3> { return Vector3(0.0f, 0.0f, 1e6f); };
   Image& floor = backdrop.Add<Image>(Plate{Color::Hex(0x3A5C9E)});
-  floor.RaycastTarget = false;
+  floor.Touchable = false;
 }
 
 /// What floats over a robot: name, health and a number, on world canvases of their own.

@@ -153,7 +153,7 @@ Widget* UiSystem::HitNode(RectTransform& node, Vector2 point) const {
     if (Widget* hit = HitNode(*box, point)) return hit;
   }
   if (!node._clip.Contains(point) || !node.ScreenRect().Contains(point)) return nullptr;
-  return FirstWidget(node.Object(), [](const Widget& widget) { return widget.RaycastTarget; });
+  return FirstWidget(node.Object(), [](const Widget& widget) { return widget.Touchable; });
 }
 
 std::vector<WidgetInfo> UiSystem::Shown() const {
