@@ -35,7 +35,7 @@ struct Device {
   std::unique_ptr<EmbeddedServices> Services;
 
   Device(const ConfigFixture& config, KeyValueStore& saves, std::uint64_t seed = 11) {
-    auto opened = EmbeddedServices::Open({.ConfigFolder = config.Path(), .Seed = seed}, saves, Game);
+    auto opened = EmbeddedServices::Open({.ConfigDir = config.Path(), .Seed = seed}, saves, Game);
     EXPECT_TRUE(opened) << opened.Error();
     Services = std::move(opened.Value());
   }
@@ -123,7 +123,7 @@ TEST(EmbeddedServices, AFolderWithABadFileNamesIt) {
   config.Write("offers.json", "[\"not\", \"an object\"]");
   auto saves = KeyValueStore::InMemory();
   World world;
-  const auto opened = EmbeddedServices::Open({.ConfigFolder = config.Path()}, *saves, world);
+  const auto opened = EmbeddedServices::Open({.ConfigDir = config.Path()}, *saves, world);
   ASSERT_FALSE(opened);
   EXPECT_NE(opened.Error().find("offers.json"), std::string::npos) << opened.Error();
 }

@@ -48,7 +48,7 @@ struct ChainFixture {
   std::unique_ptr<KeyValueStore> Saves = KeyValueStore::InMemory();
   std::unique_ptr<EmbeddedServices> Services;
   ChainFixture() {
-    Services = std::move(EmbeddedServices::Open({.ConfigFolder = "no-such-config-folder"}, *Saves, Game).Value());
+    Services = std::move(EmbeddedServices::Open({.ConfigDir = "no-such-config-folder"}, *Saves, Game).Value());
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Game.Frame(1.0f / 60.0f);
