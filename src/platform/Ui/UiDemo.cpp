@@ -198,7 +198,7 @@ void WorldTexts(World& world) {
     return Vector3(640.0f + at.x * 50.0f, 400.0f - at.y * 50.0f, at.z);
   };
   SceneObject& plate = world.Create("Nameplate");
-  plate.GetTransform().SetPosition({9.0f, 3.6f, 10.0f});
+  plate.GetTransform().SetPosition({-8.6f, 0.4f, 10.0f});
   plate.Add<RectTransform>().Size = {170.0f, 64.0f};
   Canvas& canvas = plate.Add<Canvas>();
   canvas.Mode = CanvasMode::World;
@@ -215,7 +215,7 @@ void WorldTexts(World& world) {
   health.Box().Anchor({0.5f, 1.0f}).Place({0.0f, -8.0f}, {150.0f, 18.0f});
 
   SceneObject& hit = world.Create("DamageNumber");
-  hit.GetTransform().SetPosition({7.4f, 5.0f, 9.0f});
+  hit.GetTransform().SetPosition({-10.0f, 1.4f, 9.0f});
   hit.Add<RectTransform>().Size = {120.0f, 50.0f};
   Canvas& number = hit.Add<Canvas>();
   number.Mode = CanvasMode::World;

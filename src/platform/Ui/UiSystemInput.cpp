@@ -184,7 +184,8 @@ void UiSystem::ListNode(RectTransform& node, std::vector<WidgetInfo>& out) const
 
 Widget* UiSystem::Find(std::string_view name) const {
   for (Widget* widget : _world.FindAll<Widget>()) {
-    if (widget->Name() == name && widget->Box().Shown()) return widget;
+    const auto* box = widget->Get<RectTransform>();
+    if (widget->Name() == name && box && box->Shown()) return widget;
   }
   return nullptr;
 }
