@@ -1,5 +1,6 @@
 #include "platform/Animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -59,7 +60,8 @@ const AnimatorState& Animator::StateAt(int layer, int state) const {
 double Animator::Rate(const AnimatorState& state) const {
   const float length = state.Clip->Length();
   const double speed = static_cast<double>(state.Speed) * _speed;
-  return length > 0.0f ? speed / length : speed * 1e6;  // an empty clip ends on its first frame
+  if (length > 0.0f) return speed / length;
+  return state.Clip->Loop() ? 0.0 : speed * 1e6;  // an empty clip that stops ends on its first frame
 }
 
 AnimatorStateInfo Animator::Info(int layer, int state, double time) const {
@@ -108,6 +110,7 @@ void Animator::Enter(int layer, int state, float fade, float normalizedTime) {
     run.NextTime = normalizedTime;
     run.Fade = 0.0f;
     run.FadeDuration = fade;
+    run.Entered = true;
     if (before.Next >= 0) Tell(Notice::Exit, layer, before.State, before.Time);
     Tell(Notice::Enter, layer, state, normalizedTime);
     return;
@@ -115,8 +118,9 @@ void Animator::Enter(int layer, int state, float fade, float normalizedTime) {
   run.State = state;
   run.Time = normalizedTime;
   run.Next = -1;
+  run.Entered = true;
   if (before.Next >= 0) Tell(Notice::Exit, layer, before.Next, before.NextTime);
-  Tell(Notice::Exit, layer, before.State, before.Time);
+  if (before.Entered) Tell(Notice::Exit, layer, before.State, before.Time);
   Tell(Notice::Enter, layer, state, normalizedTime);
 }
 

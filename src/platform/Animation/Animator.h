@@ -80,6 +80,10 @@ class Animator final : public Component {
   Event<int, const AnimatorStateInfo&> StateEnded;
   Event<int, const AnimatorStateInfo&> StateExited;
 
+  /// Finds the animated parts again on the next advance, after parts were added or replaced;
+  /// their rest pose is taken from where they stand then.
+  void RefreshParts() { _needsRebind = true; }
+
   /// Moves every layer on by `seconds` of game time and poses the parts; the world calls it.
   void Advance(float seconds);
 
@@ -96,7 +100,8 @@ class Animator final : public Component {
     double NextTime = 0.0;
     float Fade = 0.0f;
     float FadeDuration = 0.0f;
-    unsigned Serial = 0;  // changes whenever the layer's state does
+    unsigned Serial = 0;   // changes whenever the layer's state does
+    bool Entered = false;  // its receivers heard of the state it plays
   };
   struct Bound {
     Handle<SceneObject> Part;
@@ -132,6 +137,7 @@ class Animator final : public Component {
 
   // Playing, in AnimatorPlayback.cpp.
   [[nodiscard]] bool Halted() const;
+  bool EnterDefaults();
   void AdvanceLayer(int layer, float seconds);
   bool FireEvents(int layer, int state, double from, double to, unsigned serial);
   bool Deliver(const AnimationEvent& event);

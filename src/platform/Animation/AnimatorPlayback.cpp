@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Animation/Animator.h"
@@ -20,11 +21,22 @@ bool Animator::Halted() const { return IsBeingDestroyed() || !IsActiveAndEnabled
 void Animator::Advance(float seconds) {
   if (!_controller) return;
   if (_needsRebind) Rebind();
+  if (!EnterDefaults()) return;
   for (std::size_t l = 0; l < _layers.size(); ++l) {
     AdvanceLayer(static_cast<int>(l), seconds);
     if (Halted()) return;
   }
   Pose();
+}
+
+bool Animator::EnterDefaults() {
+  for (std::size_t l = 0; l < _layers.size(); ++l) {
+    if (_layers[l].Entered) continue;
+    _layers[l].Entered = true;
+    Tell(Notice::Enter, static_cast<int>(l), _layers[l].State, _layers[l].Time);
+    if (Halted()) return false;
+  }
+  return true;
 }
 
 void Animator::AdvanceLayer(int layer, float seconds) {

@@ -62,7 +62,7 @@ TEST_F(AnimationTest, AnEventAtTheEndFiresBeforeTheStateChanges) {
                         .Make();
   Animate(controller, {"Attack", "Idle"});
   Run(0.2f, 3);
-  const std::vector<std::string> expected{"Done", "end Attack", "exit Attack", "enter Idle"};
+  const std::vector<std::string> expected{"enter Attack", "Done", "end Attack", "exit Attack", "enter Idle"};
   EXPECT_EQ(recorder.Log, expected);
 }
 
@@ -82,7 +82,7 @@ TEST_F(AnimationTest, EventsCarryTheirArgumentsToNamedHandlersAndReceivers) {
   Run(0.5f, 1);
   const std::vector<std::string> expected{"sound 2", "flash 0.750000", "say boom"};
   EXPECT_EQ(heard, expected);
-  EXPECT_EQ(recorder.Log, (std::vector<std::string>{"Sound", "Flash", "Say"}));
+  EXPECT_EQ(recorder.Log, (std::vector<std::string>{"enter Clip", "Sound", "Flash", "Say"}));
 }
 
 TEST_F(AnimationTest, AHandlerThatDestroysItsObjectEndsTheUpdateSafely) {
