@@ -60,9 +60,10 @@ TEST_F(AnimationTest, AnEventAtTheEndFiresBeforeTheStateChanges) {
                         .Transition("Attack", "Idle")
                         .ExitTime(1.0f)
                         .Make();
-  Animate(controller, {"Attack", "Idle"});
+  Animator& animator = Animate(controller, {"Attack", "Idle"});
+  animator.StateEnded.Add(this, 1, [this](int, const AnimatorStateInfo&) { recorder.Log.emplace_back("raised"); });
   Run(0.2f, 3);
-  const std::vector<std::string> expected{"enter Attack", "Done", "end Attack", "exit Attack", "enter Idle"};
+  const std::vector<std::string> expected{"enter Attack", "Done", "end Attack", "raised", "exit Attack", "enter Idle"};
   EXPECT_EQ(recorder.Log, expected);
 }
 
