@@ -38,13 +38,13 @@ void PartSketches::Boosters(PartSketch& s) {
 
 void PartSketches::ShieldDish(PartSketch& s) {
   Strap(s);
-  s.Joint(MeshKit::Cylinder(0.04f, 0.36f, 8), {.Position = {0.0f, 0.2f, -0.1f}});
+  s.Joint(MeshKit::Cylinder(0.04f, 0.3f, 8), {.Position = {0.0f, 0.18f, -0.1f}});
   // A shallow dish tipped back, its emitter glowing.
-  const std::vector<Vector2> dish{{0.0f, 0.0f}, {0.3f, 0.08f}, {0.32f, 0.12f}, {0.28f, 0.11f}, {0.0f, 0.04f}};
-  const Placement tipped{.Position = {0.0f, 0.42f, -0.16f}, .Rotation = {-60.0f, 0.0f, 0.0f}};
+  const std::vector<Vector2> dish{{0.0f, 0.0f}, {0.24f, 0.07f}, {0.26f, 0.1f}, {0.22f, 0.09f}, {0.0f, 0.04f}};
+  const Placement tipped{.Position = {0.0f, 0.36f, -0.16f}, .Rotation = {-60.0f, 0.0f, 0.0f}};
   s.Main.Add(MeshKit::Lathe(dish, 20, 40.0f), White, tipped);
-  s.Trim.Add(MeshKit::Torus(0.31f, 0.025f, 20, 4), White,
-             {.Position = Vector3(tipped.ToMatrix() * Vector4{0, 0.1f, 0, 1}), .Rotation = tipped.Rotation});
+  s.Trim.Add(MeshKit::Torus(0.25f, 0.025f, 20, 4), White,
+             {.Position = Vector3(tipped.ToMatrix() * Vector4{0, 0.085f, 0, 1}), .Rotation = tipped.Rotation});
   s.Glow(MeshKit::Sphere(0.06f, 10, 6), Force, {.Position = Vector3(tipped.ToMatrix() * Vector4{0, 0.14f, 0, 1})});
 }
 

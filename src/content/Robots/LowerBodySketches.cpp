@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/Robots/PartSketches.h"
 
 namespace Gearvolt {
@@ -10,6 +12,28 @@ constexpr Color Thruster = Color::Hex(0x5FE8FF);
 void Track(PartSketch& s, const std::vector<Vector2>& side, float width, float x) {
   s.Fixed.AddMirrored(MeshKit::Extrude(side, width, 0.05f), RobotPaints::Rubber,
                       {.Position = {x, 0.0f, 0.0f}, .Rotation = {0.0f, 90.0f, 0.0f}});
+}
+
+/// A triangle outline, counter-clockwise, whose corners are rounded by arcs of `radius` about
+/// the given centres.
+std::vector<Vector2> RoundedTriangle(const std::array<Vector2, 3>& centres, float radius) {
+  std::vector<Vector2> outline;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Vector2 before = centres.at((i + 2) % 3);
+    const Vector2 corner = centres.at(i);
+    const Vector2 after = centres.at((i + 1) % 3);
+    // Outward normals of the edges that meet here, for a counter-clockwise outline.
+    const Vector2 in = glm::normalize(corner - before);
+    const Vector2 out = glm::normalize(after - corner);
+    const float from = std::atan2(-in.x, in.y);
+    float to = std::atan2(-out.x, out.y);
+    if (to < from) to += glm::two_pi<float>();
+    for (int step = 0; step <= 3; ++step) {
+      const float angle = from + (to - from) * static_cast<float>(step) / 3.0f;
+      outline.push_back(corner + radius * Vector2{std::cos(angle), std::sin(angle)});
+    }
+  }
+  return outline;
 }
 
 }  // namespace
@@ -80,8 +104,7 @@ void PartSketches::Mars(PartSketch& s) {
 
 void PartSketches::Triangle(PartSketch& s) {
   Torso(s);
-  const std::vector<Vector2> side{{-0.56f, 0.06f}, {0.56f, 0.06f}, {0.0f, 0.56f}};
-  Track(s, side, 0.28f, 0.5f);
+  Track(s, RoundedTriangle({Vector2{0.5f, 0.12f}, Vector2{0.0f, 0.5f}, Vector2{-0.5f, 0.12f}}, 0.12f), 0.28f, 0.5f);
   // Sprockets at the track's three corners.
   Wheel(s, {0.64f, 0.14f, -0.42f}, 0.1f, 0.04f, true);
   Wheel(s, {0.64f, 0.14f, 0.42f}, 0.1f, 0.04f, true);

@@ -4,6 +4,8 @@ namespace Gearvolt {
 namespace {
 
 constexpr std::array<const char*, 3> SlotNames{"Main", "Trim", "Fixed"};
+// Bright enough to bloom, dim enough to keep its hue.
+constexpr float GlowStrength = 0.7f;
 
 }  // namespace
 
@@ -18,9 +20,9 @@ PartSketch& PartSketch::Joint(Mesh part, const Placement& at, bool mirrored) {
 
 PartSketch& PartSketch::Glow(Mesh part, Color color, const Placement& at, bool mirrored) {
   if (mirrored) {
-    Fixed.AddMirrored(part, color, at, 1.0f);
+    Fixed.AddMirrored(part, color, at, GlowStrength);
   } else {
-    Fixed.Add(std::move(part), color, at, 1.0f);
+    Fixed.Add(std::move(part), color, at, GlowStrength);
   }
   return *this;
 }

@@ -32,7 +32,7 @@ class RobotPaints {
   static constexpr Color Joint = Color::Hex(0x33384A);
   static constexpr Color Steel = Color::Hex(0x8E99AD);
   static constexpr Color Rubber = Color::Hex(0x24262E);
-  static constexpr Color Lens = Color::Hex(0x6FF6FF);
+  static constexpr Color Lens = Color::Hex(0x2FD8F0);
   static constexpr Color Ember = Color::Hex(0xFFB347);
   static constexpr Color Hazard = Color::Hex(0xFFC933);
 };

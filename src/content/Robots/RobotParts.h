@@ -28,7 +28,8 @@ struct RobotPoints {
 };
 
 /// A static class. Models are made on first call and shared by every robot; their meshes are
-/// built only when first drawn.
+/// built only when first drawn. A type out of range (None included) gives the kind's first model:
+/// callers that mean "no part" skip the call.
 class RobotParts {
  public:
   RobotParts() = delete;

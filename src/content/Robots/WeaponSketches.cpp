@@ -5,7 +5,7 @@ namespace {
 
 constexpr Color White = Color::White();
 constexpr Color Missile = Color::Hex(0xFF4D5E);
-constexpr Color Spark = Color::Hex(0x8FE9FF);
+constexpr Color Spark = Color::Hex(0x3FB8FF);
 constexpr Color Wood = Color::Hex(0xE0A35C);
 
 const Placement Forward{.Rotation = {90.0f, 0.0f, 0.0f}};

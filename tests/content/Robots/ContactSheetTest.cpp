@@ -143,7 +143,7 @@ TEST_F(ContactSheetTest, ShowroomRobotsOnThePodium) {
     podium.Add<MeshRenderer>(MeshAsset::Of(MeshKit::Cylinder(1.1f, 0.3f, 32, 0.08f)),
                              Material::Make(Color::Hex(0x22305A)));
     podium.GetTransform().SetLocalPosition({0.0f, 0.15f, 0.0f});
-    Place(world, look, {0.0f, 0.3f, 0.0f}, 200.0f + 25.0f * static_cast<float>(index));
+    Place(world, look, {0.0f, 0.3f, 0.0f}, index == 1 ? 160.0f : 205.0f);
     Look(world, {0.0f, 1.15f, 0.0f}, 10.0f, 5.0f);
     Shoot("showroom_" + std::to_string(index++), world);
   }

@@ -78,20 +78,23 @@ TEST(RobotPartsTest, SpawningBuildsNoMeshUntilDrawn) {
 struct WeaponPoints {
   WeaponType Type;
   std::vector<const char*> Points;
-  /// How many of the first points send their shots straight ahead.
-  std::size_t Forward;
+  /// How many of the first points send shots off along `Aim`.
+  std::size_t Aimed;
+  Vector3 Aim;
 };
 
 const std::vector<WeaponPoints> Weapons{
     {WeaponType::Minigun,
      {RobotPoints::MuzzleRight, RobotPoints::MuzzleLeft, RobotPoints::ShellRight, RobotPoints::ShellLeft,
       RobotPoints::BarrelsRight, RobotPoints::BarrelsLeft},
-     2},
-    {WeaponType::Cannon, {RobotPoints::MuzzleRight, RobotPoints::MuzzleLeft}, 2},
-    {WeaponType::MultipleMissiles, {RobotPoints::LauncherRight, RobotPoints::LauncherLeft}, 0},
-    {WeaponType::Lightning, {RobotPoints::BoltRight, RobotPoints::BoltLeft}, 0},
-    {WeaponType::Baseball, {RobotPoints::HitPoint}, 0},
-    {WeaponType::Boxer, {RobotPoints::GloveRight, RobotPoints::GloveLeft, RobotPoints::HitPoint}, 2},
+     2,
+     Axis::Forward},
+    {WeaponType::Cannon, {RobotPoints::MuzzleRight, RobotPoints::MuzzleLeft}, 2, Axis::Forward},
+    // Missiles leave steeply upward and fall on their target.
+    {WeaponType::MultipleMissiles, {RobotPoints::LauncherRight, RobotPoints::LauncherLeft}, 2, {0.0f, 0.9f, 0.42f}},
+    {WeaponType::Lightning, {RobotPoints::BoltRight, RobotPoints::BoltLeft}, 0, Axis::Forward},
+    {WeaponType::Baseball, {RobotPoints::HitPoint}, 0, Axis::Forward},
+    {WeaponType::Boxer, {RobotPoints::GloveRight, RobotPoints::GloveLeft, RobotPoints::HitPoint}, 2, Axis::Forward},
 };
 
 TEST(RobotPartsTest, WeaponsCarryThePointsTheyFireFrom) {
@@ -108,8 +111,8 @@ TEST(RobotPartsTest, WeaponsCarryThePointsTheyFireFrom) {
       ASSERT_NE(point, nullptr) << name;
       const Vector3 forward = point->Rotation() * Axis::Forward;
       // A shot leaves ahead of the robot, clear of its own torso.
-      if (i < weapon.Forward) {
-        EXPECT_GT(forward.z, 0.9f) << name;
+      if (i < weapon.Aimed) {
+        EXPECT_GT(glm::dot(forward, glm::normalize(weapon.Aim)), 0.95f) << name;
       }
       EXPECT_TRUE(point->Position().z > 0.35f || std::abs(point->Position().x) > 0.45f) << name;
     }
@@ -145,6 +148,26 @@ TEST(RobotPartsTest, EveryCombinationFitsTheSizeBudget) {
     }
     world.Frame(0.0f);
   }
+}
+
+TEST(RobotPartsTest, EveryPartRobotShowsOnlyTheLooksParts) {
+  World world;
+  const RobotLook look{UpperBodyType::Chicken, LowerBodyType::Mars, WeaponType::Boxer, EquipmentType::Mine,
+                       Paint::MaviMor};
+  SceneObject& robot = RobotModel::SpawnEveryPart(world, nullptr, look);
+  const std::pair<const char*, std::string> shown[] = {
+      {RobotPoints::HeadSocket, RobotParts::Head(look.Head).Name()},
+      {RobotPoints::WeaponSocket, RobotParts::Weapon(look.Gun).Name()},
+      {RobotPoints::BackpackSocket, RobotParts::Backpack(look.Backpack).Name()}};
+  for (const auto& [socket, name] : shown) {
+    ASSERT_NE(RobotModel::PartAt(robot, socket), nullptr) << socket;
+    EXPECT_EQ(RobotModel::PartAt(robot, socket)->Name, name);
+  }
+  // What draws is one whole robot, not a heap of parts.
+  World single;
+  EXPECT_EQ(DrawnTriangles(robot), DrawnTriangles(RobotModel::Spawn(single, nullptr, look)));
+  const auto all = robot.GetAllInChildren<MeshRenderer>(true).size();
+  EXPECT_EQ(all, 3U * (1 + 4 + 6 + 2 + 5 + 2)) << "every part and moving piece, three slots each";
 }
 
 TEST(RobotPartsTest, PaintRecoloursPanelsAndTrimButNotJoints) {
