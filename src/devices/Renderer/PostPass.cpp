@@ -70,6 +70,8 @@ void Renderer::PostProcessing(const Camera& camera, FrameTargets& targets, GLuin
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
   _composite.Use();
+  // Pictures drawn into textures are stored top row first, like every other image.
+  SetUniform(_composite.Uniform("uFlip"), output != 0 ? 1.0f : 0.0f);
   SetUniform(_composite.Uniform("uScene"), 0);
   SetUniform(_composite.Uniform("uDepth"), 1);
   SetUniform(_composite.Uniform("uBlurred"), 2);

@@ -14,11 +14,13 @@ Renderer::Renderer()
       _bright(Shaders::FullScreenVertex, Shaders::BrightFragment),
       _blur(Shaders::FullScreenVertex, Shaders::BlurFragment),
       _composite(Shaders::FullScreenVertex, Shaders::CompositeFragment),
-      _canvas(Shaders::CanvasVertex, Shaders::CanvasFragment) {
+      _canvas(Shaders::CanvasVertex, Shaders::CanvasFragment),
+      _billboard(Shaders::BillboardVertex, Shaders::BillboardFragment) {
   PrepareMeshUniforms();
   glGenVertexArrays(1, &_emptyVao);
   PrepareBlobs();
   PrepareCanvas();
+  PrepareEffects();
 }
 
 Renderer::~Renderer() {
@@ -29,6 +31,9 @@ Renderer::~Renderer() {
   glDeleteVertexArrays(1, &_canvasVao);
   glDeleteBuffers(1, &_canvasVertices);
   glDeleteBuffers(1, &_canvasIndices);
+  glDeleteVertexArrays(1, &_effectVao);
+  glDeleteBuffers(1, &_effectVertices);
+  glDeleteBuffers(1, &_effectIndices);
   if (_shadowFramebuffer) glDeleteFramebuffers(1, &_shadowFramebuffer);
   if (_shadowTexture) glDeleteTextures(1, &_shadowTexture);
 }
@@ -100,7 +105,6 @@ ImageData Renderer::RenderToImage(const Camera& camera, int width, int height) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Rgba.data());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  FlipRows(image);
   return image;
 }
 

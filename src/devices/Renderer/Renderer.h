@@ -14,6 +14,8 @@
 #include "devices/Renderer/GpuCache.h"
 #include "platform/Graphics/DrawList2D.h"
 #include "platform/Graphics/Lighting.h"
+#include "platform/Graphics/LineRenderer.h"
+#include "platform/Graphics/ParticleSystem.h"
 #include "platform/Graphics/Quality.h"
 #include "platform/Graphics/RenderList.h"
 
@@ -84,6 +86,7 @@ class Renderer {
   GlProgram _blur;
   GlProgram _composite;
   GlProgram _canvas;
+  GlProgram _billboard;
   MeshUniforms _meshUniforms{};
   GLuint _emptyVao = 0;
   GLuint _blobVao = 0;
@@ -101,6 +104,25 @@ class Renderer {
   FrameTargets _screen;
   std::map<std::uint32_t, FrameTargets> _textures;
   std::vector<Vector4> _blobData;
+  struct EffectVertex {
+    Vector3 Position;
+    Vector2 Uv;
+    std::uint32_t Rgba;
+  };
+  struct EffectUniforms {
+    GLint ViewProjection, Main, Noise, MainTransform, NoiseTransform, BaseColor, Boost;
+  };
+  void PrepareEffects();
+  void DrawParticles(const ParticleSystem& system, Vector3 right, Vector3 up);
+  void DrawRibbon(const RibbonStyle& style, Vector3 eye);
+  void FlushEffect(const Material* surface, const Texture* texture, BlendMode blend, float brightness);
+  EffectUniforms _effectUniforms{};
+  GLuint _effectVao = 0;
+  GLuint _effectVertices = 0;
+  GLuint _effectIndices = 0;
+  std::vector<EffectVertex> _effectData;
+  std::vector<std::uint32_t> _effectIndexData;
+  std::vector<std::pair<Vector3, float>> _ribbon;  // points and their place along, 0 to 1
 };
 
 /// Turns rows read from the bottom into rows from the top, and back.

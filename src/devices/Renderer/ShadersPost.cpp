@@ -21,22 +21,27 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uMain;
+uniform sampler2D uNoise;
+uniform vec4 uMainTransform;
+uniform vec4 uNoiseTransform;
 uniform vec4 uBaseColor;
 uniform float uBoost;
 layout(location = 0) out vec4 outColor;
 void main() {
-  vec4 tex = texture(uMain, vUv);
+  vec4 tex = texture(uMain, vUv * uMainTransform.xy + uMainTransform.zw) *
+             texture(uNoise, vUv * uNoiseTransform.xy + uNoiseTransform.zw);
   vec4 color = vColor * uBaseColor * vec4(pow(tex.rgb, vec3(2.2)), tex.a);
   outColor = vec4(color.rgb * uBoost, color.a);
 }
 )";
 
 const char* const Shaders::FullScreenVertex = R"(#version 300 es
+uniform float uFlip;
 out vec2 vUv;
 void main() {
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   vUv = corner;
-  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(corner.x * 2.0 - 1.0, (corner.y * 2.0 - 1.0) * (1.0 - 2.0 * uFlip), 0.0, 1.0);
 }
 )";
 

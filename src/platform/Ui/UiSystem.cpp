@@ -50,28 +50,22 @@ void UiSystem::Receive() {
   _input.Deliver(_world.Time().UnscaledTime);
 }
 
-std::vector<Canvas*> UiSystem::Canvases() const {
-  std::vector<Canvas*> canvases = _world.FindAll<Canvas>();
-  std::erase_if(canvases, [](Canvas* c) { return !c->Enabled() || !c->Get<RectTransform>(); });
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-    if (a->Mode != b->Mode) return a->Mode == CanvasMode::World;
-    if (a->Mode == CanvasMode::World) return a->Depth() > b->Depth();
-    return a->SortOrder < b->SortOrder;
-  });
-  return canvases;
-}
-
 void UiSystem::Layout() {
   _pass = ++RectTransform::_lastPass;
-  std::vector<Canvas*> canvases = Canvases();
+  std::vector<Canvas*> canvases = _world.FindAll<Canvas>();
+  std::erase_if(canvases, [](Canvas* c) { return !c->Enabled() || !c->Get<RectTransform>(); });
   for (Canvas* canvas : canvases) {
     Frame frame;
     RectTransform& root = *canvas->Get<RectTransform>();
     canvas->_visible = PlaceRoot(*canvas, root, frame);
     if (canvas->_visible) LayoutNode(root, frame);
   }
-  // Depths are known only now; sort again so that the far world canvases draw first.
-  canvases = Canvases();
+  // Depths are known only once placed: far world canvases first, then screen canvases by order.
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->Mode != b->Mode) return a->Mode == CanvasMode::World;
+    if (a->Mode == CanvasMode::World) return a->Depth() > b->Depth();
+    return a->SortOrder < b->SortOrder;
+  });
   _order.assign(canvases.begin(), canvases.end());
 }
 
@@ -97,7 +91,8 @@ void UiSystem::LayoutNode(RectTransform& node, const Frame& frame) {
   const Vector2 anchorMin = frame.Parent.Min() + node.AnchorMin * frame.Parent.Size();
   const Vector2 anchorBox = (node.AnchorMax - node.AnchorMin) * frame.Parent.Size();
   auto* group = node.Get<LayoutGroup>();
-  if (group && group->FitContent && group->Enabled()) {
+  if (group && !group->Enabled()) group = nullptr;
+  if (group && group->FitContent) {
     CollectChildren(node, Scratch());
     const Vector2 box = anchorBox / frame.Unit + node.Size;
     node.Size += group->ContentSize(Scratch(), box) - box;
@@ -105,6 +100,15 @@ void UiSystem::LayoutNode(RectTransform& node, const Frame& frame) {
   const Vector2 size = glm::max(anchorBox + node.Size * frame.Unit, Vector2(0.0f));
   const Vector2 pivot = anchorMin + anchorBox * node.Pivot + node.Position * frame.Unit;
   node._layout = {pivot.x - node.Pivot.x * size.x, pivot.y - node.Pivot.y * size.y, size.x, size.y};
+  Inherit(node, frame, pivot);
+  if (group) {
+    CollectChildren(node, Scratch());
+    group->Arrange(Scratch(), size / frame.Unit);
+  }
+  LayoutChildren(node, frame);
+}
+
+void UiSystem::Inherit(RectTransform& node, const Frame& frame, Vector2 pivot) const {
   const Vector3 local = node.GetTransform().LocalScale();
   const Vector2 k{local.x, local.y};
   node._scale = frame.Scale * k;
@@ -115,12 +119,7 @@ void UiSystem::LayoutNode(RectTransform& node, const Frame& frame) {
   node._alpha = frame.Alpha * (canvasGroup ? canvasGroup->Alpha : 1.0f);
   node._interactable = frame.Interactable && (!canvasGroup || canvasGroup->Interactable);
   node._blocks = frame.Blocks && (!canvasGroup || canvasGroup->BlocksTouches);
-  node._pass = RectTransform::_lastPass;
-  if (group && group->Enabled()) {
-    CollectChildren(node, Scratch());
-    group->Arrange(Scratch(), size / frame.Unit);
-  }
-  LayoutChildren(node, frame);
+  node._pass = _pass;
 }
 
 void UiSystem::LayoutChildren(RectTransform& node, const Frame& frame) {

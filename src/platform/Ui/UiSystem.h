@@ -27,6 +27,7 @@ struct WidgetInfo {
 class UiSystem {
  public:
   /// Registers with the world's frame: input at its start, painting at the drawing stage.
+  /// Make it after the world and let it go first.
   explicit UiSystem(World& world);
   ~UiSystem();
   UiSystem(const UiSystem&) = delete;
@@ -102,10 +103,11 @@ class UiSystem {
   void DropHidden();
   [[nodiscard]] PointerEvent MakeEvent(const InputEvent& event, const Capture& capture) const;
 
-  [[nodiscard]] std::vector<Canvas*> Canvases() const;
   bool PlaceRoot(Canvas& canvas, RectTransform& root, Frame& frame);
   void LayoutNode(RectTransform& node, const Frame& frame);
   void LayoutChildren(RectTransform& node, const Frame& frame);
+  /// Scale, clip, alpha and touchability from the parent, and this node's own groups.
+  void Inherit(RectTransform& node, const Frame& frame, Vector2 pivot) const;
   void PaintNode(RectTransform& node, Painter& painter);
   Widget* HitNode(RectTransform& node, Vector2 point) const;
   void ListNode(RectTransform& node, std::vector<WidgetInfo>& out) const;

@@ -5,6 +5,7 @@
 #include "OffscreenContext.h"
 #include "SampleProps.h"
 #include "platform/Graphics/Camera.h"
+#include "platform/Graphics/MeshKit.h"
 
 namespace Gearvolt {
 namespace {
@@ -39,6 +40,59 @@ TEST_P(RendererTest, ShowsALitObjectOnTheFloorWithItsShadow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothQualities, RendererTest, ::testing::Values(QualityLevel::Low, QualityLevel::High));
+
+}  // namespace
+}  // namespace Gearvolt
+
+namespace Gearvolt {
+namespace {
+
+/// A plate lying on the floor under a camera that looks straight down at it.
+struct PlateScene {
+  World world;
+  MeshRenderer* plate = nullptr;
+  Camera* camera = nullptr;
+
+  PlateScene() {
+    SampleProps::Place(world, SampleProps::Floor(40.0f), {0, 0, 0}, 0.0f, ShadowMode::None);
+    plate = SampleProps::Place(world, MeshKit::Box({4, 0.1f, 4}), {0, 0.05f, 0}, 0.0f, ShadowMode::None)
+                .Get<MeshRenderer>();
+    camera = &SampleProps::Look(world, {0, 0, 0}, 90.0f, 8.0f);
+  }
+};
+
+TEST_F(OffscreenTest, MaterialsColourGlowBlendAndScroll) {
+  PlateScene scene;
+  Material& look = scene.plate->OwnMaterial();
+  look.BaseColor = Color::Hex(0x2040C0);
+  const Pixel plain = At(Draw(scene.world), 640, 360);
+  EXPECT_GT(plain.B, plain.R + 60);
+
+  look.Emission = Color::Hex(0xFFC933).Scaled(2.0f);
+  const Pixel glowing = At(Draw(scene.world), 640, 360);
+  EXPECT_GT(glowing.R, 240);
+  EXPECT_GT(glowing.Brightness(), plain.Brightness() + 200);
+
+  look.Emission = Color::Black();
+  look.BaseColor = Color::Hex(0x2040C0, 0.5f);
+  look.Blend = BlendMode::Transparent;
+  const Pixel seeThrough = At(Draw(scene.world), 640, 360);
+  EXPECT_GT(seeThrough.R, plain.R + 40);  // the pale floor shows through
+  EXPECT_GT(seeThrough.B, seeThrough.R);
+
+  look.BaseColor = Color::White();
+  look.Blend = BlendMode::Opaque;
+  look.MainTexture.Image = TextureKit::Stripes(Color::White(), Color::Black(), 2);
+  look.MainTexture.Image->Smooth = false;
+  look.ScrollSpeed = {1.0f, 0.0f};
+  const ImageData before = Draw(scene.world);
+  for (int i = 0; i < 30; ++i) scene.world.Frame(1.0f / 60.0f);  // half a second: one band along
+  const ImageData after = Draw(scene.world);
+  int changed = 0;
+  for (int y = 250; y < 470; y += 10)
+    changed += std::abs(At(before, 640, y).Brightness() - At(after, 640, y).Brightness()) > 300;
+  EXPECT_GT(changed, 10);
+}
 
 }  // namespace
 }  // namespace Gearvolt

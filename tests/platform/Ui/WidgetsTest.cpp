@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "SoftwareRaster.h"
 #include "UiFixture.h"
 #include "platform/Ui/Button.h"
 #include "platform/Ui/LogConsole.h"
@@ -46,6 +47,22 @@ TEST(Button, ADisabledButtonNeitherClicksNorLetsTheTouchThrough) {
   button.Interactable = true;
   f.Tap(button.Box().ScreenRect().Center());
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(CanvasGroup, FadesItsWholeBranchAndHidesItFromScriptsAtZero) {
+  UiFixture f({100, 100});
+  SceneObject& canvas = f.ScreenCanvas();
+  RectTransform& branch = UiBuild::Node(canvas, "Branch").Stretch();
+  auto& group = branch.Object().Add<CanvasGroup>();
+  UiBuild::Add<Image>(branch.Object(), "Plate", Plate{Color::Hex(0xFFFFFF)}).Box().Stretch();
+  group.Alpha = 0.5f;
+  f.ui.Paint();
+  EXPECT_EQ(SoftwareRaster::At(SoftwareRaster::Render(f.ui.DrawList(), 0x000000FF), 50, 50), 0x808080FF);
+  EXPECT_EQ(f.ui.Shown().size(), 1u);
+  group.Alpha = 0.0f;
+  f.ui.Paint();
+  EXPECT_TRUE(f.ui.DrawList().Indices.empty());
+  EXPECT_TRUE(f.ui.Shown().empty());
 }
 
 TEST(Slider, FollowsTheFingerWithinItsRange) {
