@@ -5,6 +5,7 @@
 #include "platform/Graphics/MeshRenderer.h"
 #include "platform/Scene/World.h"
 #include "platform/Store/KeyValueStore.h"
+#include "platform/Ui/UiSystem.h"
 
 namespace Gearvolt {
 
@@ -15,7 +16,8 @@ class Gallery {
 
   static constexpr const char* SceneName = "Gallery";
 
-  static void Build(World& world, KeyValueStore& store);
+  /// `ui` places the texts that float over the robots.
+  static void Build(World& world, KeyValueStore& store, const UiSystem& ui);
   /// A drawn object with its own material.
   static SceneObject& Place(World& world, const char* name, Mesh mesh, Vector3 at, float yaw = 0.0f,
                             ShadowMode shadows = ShadowMode::Cast);
@@ -24,6 +26,7 @@ class Gallery {
 
  private:
   static void BuildYard(World& world);
+  static void BuildNameplates(World& world, const UiSystem& ui);
   static void BuildEffects(World& world);
   static void BuildScreen(World& world, KeyValueStore& store);
 };

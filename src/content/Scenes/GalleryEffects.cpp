@@ -82,10 +82,10 @@ void OrbitingShot(World& world) {
 void Gallery::BuildEffects(World& world) {
   Place(world, "HealthPad", GalleryModels::Pad(Color::Hex(0x3DDC84)), {-1.6f, 0.0f, 0.2f}, 0.0f, ShadowMode::None);
   Spin(Place(world, "HealthPickUp", GalleryModels::HealthPickUp(), {-1.6f, 0.0f, 0.2f}), 4.0f);
-  Place(world, "Portal", GalleryModels::PortalRing(Color::Hex(0xB66DFF)), {2.6f, 0.0f, 1.4f}, -20.0f);
-  Emitter(world, "PortalMotes", {2.6f, 1.15f, 1.4f}, {-90.0f, 0.0f, 0.0f}, PortalMotes());
-  Emitter(world, "MuzzleSparks", {4.1f, 1.0f, 1.4f}, {0.0f, 235.0f, 0.0f}, MuzzleSparks());
-  Emitter(world, "Smoke", {4.3f, 1.3f, 3.4f}, {-90.0f, 0.0f, 0.0f}, Smoke());
+  Place(world, "Portal", GalleryModels::PortalRing(Color::Hex(0xB66DFF)), {3.1f, 0.0f, 0.5f}, -20.0f);
+  Emitter(world, "PortalMotes", {3.1f, 1.15f, 0.5f}, {-90.0f, 0.0f, 0.0f}, PortalMotes());
+  Emitter(world, "MuzzleSparks", {2.1f, 1.0f, 2.4f}, {0.0f, 215.0f, 0.0f}, MuzzleSparks());
+  Emitter(world, "Smoke", {5.2f, 1.3f, 4.0f}, {-90.0f, 0.0f, 0.0f}, Smoke());
   OrbitingShot(world);
 }
 

@@ -124,6 +124,14 @@ Mesh GalleryModels::TrafficCone() {
   return std::move(cone).Build();
 }
 
+Mesh GalleryModels::FloorRing(Color glow, int sides) {
+  ModelBuilder ring;
+  const float radius = sides < 5 ? 1.05f : 0.9f;  // corners reach out further than a circle
+  ring.Add(MeshKit::Torus(radius, 0.06f, sides, 6), glow,
+           {.Position = {0.0f, 0.03f, 0.0f}, .Scale = {1.0f, 0.4f, 1.0f}}, 0.8f);
+  return std::move(ring).Build();
+}
+
 Mesh GalleryModels::Yard(float size) {
   ModelBuilder floor;
   floor.Add(MeshKit::Box({size, 0.4f, size}), Color::Hex(0xA7B0B6), {.Position = {0.0f, -0.2f, 0.0f}});

@@ -22,6 +22,8 @@ class GalleryModels {
   static Mesh HealthPickUp();
   static Mesh PortalRing(Color glow);
   static Mesh TrafficCone();
+  /// A glowing ring on the floor around a robot, of `sides` corners.
+  static Mesh FloorRing(Color glow, int sides);
   /// The yard: a calm concrete floor with painted markings, running past the view.
   static Mesh Yard(float size);
 };

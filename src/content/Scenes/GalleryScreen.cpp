@@ -126,7 +126,7 @@ void Controls(SceneObject& root) {
 
 void Banner(SceneObject& root) {
   Pulse& pulse = UiBuild::Add<Pulse>(root, "Notification");
-  pulse.Box().Anchor({0.0f, 0.0f}).Place({340.0f, 20.0f}, {380.0f, 72.0f});
+  pulse.Box().Anchor({0.0f, 0.0f}).Place({370.0f, 20.0f}, {320.0f, 64.0f});
   pulse.Box().Pivot = {0.0f, 0.0f};
   Image& plate = UiBuild::Add<Image>(pulse.Object(), "Plate", Style::Panel(Style::Blue));
   plate.Box().Stretch();

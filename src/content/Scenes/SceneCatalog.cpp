@@ -9,8 +9,8 @@ namespace Gearvolt {
 const char* SceneCatalog::FirstScene() { return Gallery::SceneName; }
 
 void SceneCatalog::RegisterAll(World& world, const GameServices& services) {
-  KeyValueStore* store = services.Store;
-  world.Scenes().Register(Gallery::SceneName, [store](World& into) { Gallery::Build(into, *store); });
+  GameServices given = services;
+  world.Scenes().Register(Gallery::SceneName, [given](World& into) { Gallery::Build(into, *given.Store, *given.Ui); });
 }
 
 }  // namespace Gearvolt

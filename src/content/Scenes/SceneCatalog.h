@@ -3,12 +3,14 @@
 
 #include "platform/Scene/World.h"
 #include "platform/Store/KeyValueStore.h"
+#include "platform/Ui/UiSystem.h"
 
 namespace Gearvolt {
 
-/// What the program hands the scenes: the saves, for now.
+/// What the program hands the scenes.
 struct GameServices {
   KeyValueStore* Store = nullptr;
+  const UiSystem* Ui = nullptr;
 };
 
 /// A static class.

@@ -49,6 +49,7 @@ class Application {
   /// Draws the world and interface as they stand and writes the picture as a PNG.
   bool Screenshot(const std::string& path);
   [[nodiscard]] Vector2 ScreenSize() const { return _screen; }
+  [[nodiscard]] Window& GetWindow() { return *_window; }
 
  private:
   void PollDevices();
