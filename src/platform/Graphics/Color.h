@@ -1,6 +1,7 @@
 #pragma once
 /// Colours as the artist picks them: sRGB components 0..1 with straight alpha.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/Core/Math.h"
@@ -25,6 +26,14 @@ struct Color {
   [[nodiscard]] constexpr Color WithAlpha(float alpha) const { return {R, G, B, alpha}; }
   /// The same colour, each component times `factor` (alpha kept).
   [[nodiscard]] constexpr Color Scaled(float factor) const { return {R * factor, G * factor, B * factor, A}; }
+  [[nodiscard]] constexpr Color Faded(float factor) const { return {R, G, B, A * factor}; }
+  /// Darker (factor < 1) or lighter (factor > 1), clamped, alpha kept.
+  [[nodiscard]] Color Shade(float factor) const {
+    return {std::clamp(R * factor, 0.0f, 1.0f), std::clamp(G * factor, 0.0f, 1.0f), std::clamp(B * factor, 0.0f, 1.0f),
+            A};
+  }
+  /// As the interface's draw list keeps it: 0xRRGGBBAA.
+  [[nodiscard]] std::uint32_t Packed() const { return ToRgba(); }
   [[nodiscard]] Vector4 ToVector() const { return {R, G, B, A}; }
   /// Packed as 0xRRGGBBAA, components clamped.
   [[nodiscard]] std::uint32_t ToRgba() const;

@@ -1,0 +1,42 @@
+#pragma once
+/// The command line of the game and of the drive tool, which takes the game's options and more.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace Gearvolt {
+
+struct GameOptions {
+  std::filesystem::path DataDir;
+  /// Where the services live; empty for the embedded ones.
+  std::string Backend;
+  /// The embedded services' configuration; empty for the one built in.
+  std::filesystem::path ConfigDir;
+
+  // The drive tool's own.
+  bool VirtualTime = false;
+  std::uint64_t Seed = 1;
+  bool SeedGiven = false;
+  /// The calendar's start, as written, or empty for the real clock.
+  std::string Now;
+  int Width = 1280;
+  int Height = 720;
+  std::string Scene;
+};
+
+/// A static class.
+class GameCommandLine {
+ public:
+  GameCommandLine() = delete;
+
+  /// Reads the options of `program` ("gearvolt" or "gearvolt-drive"). After --help it prints the
+  /// help and exits with status 0; a bad argument gets one line on standard error and status 2.
+  static GameOptions Read(const std::string& program, int argc, char** argv);
+  /// $XDG_DATA_HOME/gearvolt, else ~/.local/share/gearvolt, else a folder here.
+  static std::filesystem::path DefaultDataDir();
+  /// Says what is wrong with an argument in one line and exits with status 2.
+  [[noreturn]] static void Refuse(const std::string& program, const std::string& why);
+};
+
+}  // namespace Gearvolt

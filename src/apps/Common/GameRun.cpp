@@ -1,0 +1,82 @@
+#include "apps/Common/GameRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "content/Feedback/HapticFeel.h"
+#include "content/Scenes/SceneCatalog.h"
+#include "devices/Store/SqliteStore.h"
+#include "devices/Store/SystemCalendar.h"
+#include "game/Feedback/Haptics.h"
+#include "platform/Core/DateTime.h"
+#include "platform/Scene/SceneLoader.h"
+
+namespace Gearvolt {
+
+GameRun::GameRun(const GameOptions& options, const Shape& shape)
+    : _store(SqliteStoreBackend::OpenStore(options.DataDir)),
+      _world(std::make_unique<World>()),
+      _ui(std::make_unique<UiSystem>(*_world)) {
+  _services = std::make_unique<GameServices>(GameServices{_store.get(), _ui.get()});
+  _store->Follow(*_world);
+  StartClock(options, shape.Program);
+  std::string error;
+  _app = Application::Open(shape.Application, *_world, *_ui, error);
+  if (!_app) {
+    std::fprintf(stderr, "%s: %s\n", shape.Program.c_str(), error.c_str());
+    std::exit(1);
+  }
+  ConnectOutputs();
+  OpenFirstScene(options, shape.Program);
+}
+
+GameRun::~GameRun() {
+  Haptics::SetOutput(nullptr);
+  FrameRate::SetOutput(nullptr);
+  _haptics.reset();
+  _app.reset();
+  _ui.reset();
+  _world.reset();
+  if (_store) _store->Commit();
+}
+
+void GameRun::StartClock(const GameOptions& options, const std::string& program) {
+  const auto seed = options.SeedGiven
+                        ? options.Seed
+                        : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  _world->SetSeed(options.VirtualTime && !options.SeedGiven ? 1 : seed);
+  if (!options.Now.empty()) {
+    const std::optional<DateTime> start = DateTime::Parse(options.Now);
+    if (!start) GameCommandLine::Refuse(program, "--now: expected a time such as 2026-01-20T10:00:00");
+    Calendar::Set(*start);
+    Calendar::Follow(*_world);
+  } else if (options.VirtualTime) {
+    Calendar::Set(SystemCalendar::Now());  // from here on the calendar keeps the game's time
+    Calendar::Follow(*_world);
+  } else {
+    SystemCalendar::Install();
+  }
+}
+
+void GameRun::ConnectOutputs() {
+  _haptics = std::make_unique<HapticDevice>();
+  HapticDevice* device = _haptics.get();
+  Haptics::SetOutput([device](HapticPulse pulse) {
+    const HapticFeel feel = HapticFeel::Of(pulse);
+    device->Pulse(feel.Strength, feel.Milliseconds);
+  });
+  Application* app = _app.get();
+  FrameRate::SetOutput([app](int framesPerSecond) { app->SetTargetFrameRate(framesPerSecond); });
+}
+
+void GameRun::OpenFirstScene(const GameOptions& options, const std::string& program) {
+  SceneCatalog::RegisterAll(*_world, *_services);
+  const std::string name = options.Scene.empty() ? SceneCatalog::FirstScene() : options.Scene;
+  if (!_world->Scenes().IsRegistered(name)) GameCommandLine::Refuse(program, "--scene: no scene called " + name);
+  _world->Scenes().Load(name);
+  // The load completes within a few frames; scripts begin once the scene stands.
+  for (int frame = 0; frame < 10 && !_world->Scenes().Find(name); ++frame) _app->RunFrame();
+}
+
+}  // namespace Gearvolt
