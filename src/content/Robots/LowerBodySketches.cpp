@@ -36,6 +36,20 @@ std::vector<Vector2> RoundedTriangle(const std::array<Vector2, 3>& centres, floa
   return outline;
 }
 
+/// A half ring standing over a wheel: the outline of a fender seen from the side.
+std::vector<Vector2> Arch(float inner, float outer, int steps) {
+  std::vector<Vector2> outline;
+  for (int i = 0; i <= steps; ++i) {
+    const float angle = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(steps);
+    outline.push_back(outer * Vector2{std::cos(angle), std::sin(angle)});
+  }
+  for (int i = steps; i >= 0; --i) {
+    const float angle = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(steps);
+    outline.push_back(inner * Vector2{std::cos(angle), std::sin(angle)});
+  }
+  return outline;
+}
+
 }  // namespace
 
 void PartSketches::Wheel(PartSketch& s, Vector3 at, float radius, float width, bool mirrored) {
@@ -82,8 +96,11 @@ void PartSketches::BigFoot(PartSketch& s) {
     Wheel(s, {0.56f, 0.31f, z}, 0.31f, 0.26f, true);
     s.Joint(MeshKit::Cylinder(0.05f, 0.4f, 8), {.Position = {0.32f, 0.31f, z}, .Rotation = {0, 0, 90}}, true);
   }
-  // Arched fenders over each wheel pair and a bull bar.
-  s.Trim.AddMirrored(MeshKit::RoundedBox({0.3f, 0.06f, 1.3f}, 0.03f, 1), White, {.Position = {0.56f, 0.66f, 0.0f}});
+  // Arched fenders over each wheel and a bull bar.
+  const Mesh fender = MeshKit::Extrude(Arch(0.35f, 0.42f, 7), 0.3f);
+  for (float z : {-0.4f, 0.4f}) {
+    s.Trim.AddMirrored(fender, White, {.Position = {0.56f, 0.31f, z}, .Rotation = {0.0f, 90.0f, 0.0f}});
+  }
   s.Main.Add(MeshKit::RoundedBox({0.6f, 0.12f, 0.12f}, 0.05f, 1), White, {.Position = {0.0f, 0.36f, 0.56f}});
 }
 
