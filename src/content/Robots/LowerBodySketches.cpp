@@ -75,12 +75,14 @@ void PartSketches::Torso(PartSketch& s) {
   s.Glow(MeshKit::RoundedBox({0.26f, 0.06f, 0.03f}, 0.02f, 1), Thruster, {.Position = {0.0f, deck - 0.2f, 0.33f}});
 }
 
+void PartSketches::ArmoredTreads(PartSketch& s) {
+  std::vector<Vector2> side = MeshKit::RoundedRectangle({1.16f, 0.44f}, 0.2f, 3);
+  for (Vector2& p : side) p.y += 0.23f;
+  Track(s, side, 0.26f, 0.5f);
+}
+
 void PartSketches::Armored(PartSketch& s) {
   Torso(s);
-  const std::vector<Vector2> side = MeshKit::RoundedRectangle({1.16f, 0.44f}, 0.2f, 3);
-  std::vector<Vector2> raised;
-  for (Vector2 p : side) raised.push_back(p + Vector2{0.0f, 0.23f});
-  Track(s, raised, 0.26f, 0.5f);
   for (float z : {-0.36f, 0.0f, 0.36f}) Wheel(s, {0.64f, 0.23f, z}, 0.13f, 0.04f, true);
   // Fenders over the tracks and a sloped front plate.
   s.Trim.AddMirrored(MeshKit::RoundedBox({0.32f, 0.06f, 1.2f}, 0.03f, 1), White, {.Position = {0.5f, 0.5f, 0.0f}});
@@ -119,9 +121,12 @@ void PartSketches::Mars(PartSketch& s) {
   s.Glow(MeshKit::Sphere(0.04f, 8, 4), Thruster, {.Position = {0.3f, 0.5f, 0.52f}}, true);
 }
 
+void PartSketches::TriangleTreads(PartSketch& s) {
+  Track(s, RoundedTriangle({Vector2{0.5f, 0.12f}, Vector2{0.0f, 0.5f}, Vector2{-0.5f, 0.12f}}, 0.12f), 0.28f, 0.5f);
+}
+
 void PartSketches::Triangle(PartSketch& s) {
   Torso(s);
-  Track(s, RoundedTriangle({Vector2{0.5f, 0.12f}, Vector2{0.0f, 0.5f}, Vector2{-0.5f, 0.12f}}, 0.12f), 0.28f, 0.5f);
   // Sprockets at the track's three corners.
   Wheel(s, {0.64f, 0.14f, -0.42f}, 0.1f, 0.04f, true);
   Wheel(s, {0.64f, 0.14f, 0.42f}, 0.1f, 0.04f, true);
