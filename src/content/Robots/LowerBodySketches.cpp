@@ -36,6 +36,20 @@ std::vector<Vector2> RoundedTriangle(const std::array<Vector2, 3>& centres, floa
   return outline;
 }
 
+/// A half ring standing over a wheel: the outline of a fender seen from the side.
+std::vector<Vector2> Arch(float inner, float outer, int steps) {
+  std::vector<Vector2> outline;
+  for (int i = 0; i <= steps; ++i) {
+    const float angle = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(steps);
+    outline.push_back(outer * Vector2{std::cos(angle), std::sin(angle)});
+  }
+  for (int i = steps; i >= 0; --i) {
+    const float angle = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(steps);
+    outline.push_back(inner * Vector2{std::cos(angle), std::sin(angle)});
+  }
+  return outline;
+}
+
 }  // namespace
 
 void PartSketches::Wheel(PartSketch& s, Vector3 at, float radius, float width, bool mirrored) {
@@ -61,12 +75,14 @@ void PartSketches::Torso(PartSketch& s) {
   s.Glow(MeshKit::RoundedBox({0.26f, 0.06f, 0.03f}, 0.02f, 1), Thruster, {.Position = {0.0f, deck - 0.2f, 0.33f}});
 }
 
+void PartSketches::ArmoredTreads(PartSketch& s) {
+  std::vector<Vector2> side = MeshKit::RoundedRectangle({1.16f, 0.44f}, 0.2f, 3);
+  for (Vector2& p : side) p.y += 0.23f;
+  Track(s, side, 0.26f, 0.5f);
+}
+
 void PartSketches::Armored(PartSketch& s) {
   Torso(s);
-  const std::vector<Vector2> side = MeshKit::RoundedRectangle({1.16f, 0.44f}, 0.2f, 3);
-  std::vector<Vector2> raised;
-  for (Vector2 p : side) raised.push_back(p + Vector2{0.0f, 0.23f});
-  Track(s, raised, 0.26f, 0.5f);
   for (float z : {-0.36f, 0.0f, 0.36f}) Wheel(s, {0.64f, 0.23f, z}, 0.13f, 0.04f, true);
   // Fenders over the tracks and a sloped front plate.
   s.Trim.AddMirrored(MeshKit::RoundedBox({0.32f, 0.06f, 1.2f}, 0.03f, 1), White, {.Position = {0.5f, 0.5f, 0.0f}});
@@ -82,8 +98,11 @@ void PartSketches::BigFoot(PartSketch& s) {
     Wheel(s, {0.56f, 0.31f, z}, 0.31f, 0.26f, true);
     s.Joint(MeshKit::Cylinder(0.05f, 0.4f, 8), {.Position = {0.32f, 0.31f, z}, .Rotation = {0, 0, 90}}, true);
   }
-  // Arched fenders over each wheel pair and a bull bar.
-  s.Trim.AddMirrored(MeshKit::RoundedBox({0.3f, 0.06f, 1.3f}, 0.03f, 1), White, {.Position = {0.56f, 0.66f, 0.0f}});
+  // Arched fenders over each wheel and a bull bar.
+  const Mesh fender = MeshKit::Extrude(Arch(0.35f, 0.42f, 7), 0.3f);
+  for (float z : {-0.4f, 0.4f}) {
+    s.Trim.AddMirrored(fender, White, {.Position = {0.56f, 0.31f, z}, .Rotation = {0.0f, 90.0f, 0.0f}});
+  }
   s.Main.Add(MeshKit::RoundedBox({0.6f, 0.12f, 0.12f}, 0.05f, 1), White, {.Position = {0.0f, 0.36f, 0.56f}});
 }
 
@@ -102,9 +121,12 @@ void PartSketches::Mars(PartSketch& s) {
   s.Glow(MeshKit::Sphere(0.04f, 8, 4), Thruster, {.Position = {0.3f, 0.5f, 0.52f}}, true);
 }
 
+void PartSketches::TriangleTreads(PartSketch& s) {
+  Track(s, RoundedTriangle({Vector2{0.5f, 0.12f}, Vector2{0.0f, 0.5f}, Vector2{-0.5f, 0.12f}}, 0.12f), 0.28f, 0.5f);
+}
+
 void PartSketches::Triangle(PartSketch& s) {
   Torso(s);
-  Track(s, RoundedTriangle({Vector2{0.5f, 0.12f}, Vector2{0.0f, 0.5f}, Vector2{-0.5f, 0.12f}}, 0.12f), 0.28f, 0.5f);
   // Sprockets at the track's three corners.
   Wheel(s, {0.64f, 0.14f, -0.42f}, 0.1f, 0.04f, true);
   Wheel(s, {0.64f, 0.14f, 0.42f}, 0.1f, 0.04f, true);

@@ -37,13 +37,15 @@ PartModel::PartModel(std::string name, SketchFunction sketch, std::vector<Locato
   _pieces.push_back(MakePiece(_name, Vector3{0.0f}, sketch));
 }
 
-PartModel& PartModel::With(std::string name, Vector3 position, SketchFunction sketch) {
+PartModel& PartModel::With(std::string name, Vector3 position, SketchFunction sketch,
+                           std::shared_ptr<Material> fixedMaterial) {
   _pieces.push_back(MakePiece(std::move(name), position, sketch));
+  _pieces.back().FixedMaterial = std::move(fixedMaterial);
   return *this;
 }
 
 PieceModel PartModel::MakePiece(std::string name, Vector3 position, SketchFunction sketch) {
-  PieceModel piece{std::move(name), position, {}};
+  PieceModel piece{std::move(name), position, {}, nullptr};
   for (std::size_t slot = 0; slot < piece.Meshes.size(); ++slot) {
     piece.Meshes.at(slot) = MeshAsset::Make([sketch, slot] {
       PartSketch drawn;
@@ -74,7 +76,9 @@ void PartModel::AddRenderers(World& world, SceneObject& piece, const PieceModel&
   for (std::size_t slot = 0; slot < model.Meshes.size(); ++slot) {
     const auto paintSlot = static_cast<PaintSlot>(slot);
     SceneObject& drawn = world.Create(SlotNames.at(slot), &piece.GetTransform());
-    auto& renderer = drawn.Add<MeshRenderer>(model.Meshes.at(slot), RobotPaints::MaterialOf(paint, paintSlot));
+    const bool own = paintSlot == PaintSlot::Fixed && model.FixedMaterial;
+    auto& renderer = drawn.Add<MeshRenderer>(model.Meshes.at(slot),
+                                             own ? model.FixedMaterial : RobotPaints::MaterialOf(paint, paintSlot));
     // One soft shadow for the whole robot comes from its lower body; see RobotModel.
     renderer.Shadows = ShadowMode::None;
     drawn.Add<PaintSlotTag>(paintSlot);

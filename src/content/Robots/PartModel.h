@@ -43,6 +43,8 @@ struct PieceModel {
   std::string Name;
   Vector3 Position{0.0f};
   std::array<std::shared_ptr<MeshAsset>, 3> Meshes;
+  /// Takes the place of the shared fixed material: treads that scroll, for one.
+  std::shared_ptr<Material> FixedMaterial;
 };
 
 /// Tags a renderer with the slot it takes from the paint.
@@ -57,7 +59,8 @@ class PartModel {
   /// A part whose root piece is drawn by `sketch`; no mesh is built until something draws it.
   PartModel(std::string name, SketchFunction sketch, std::vector<Locator> locators = {});
   /// Adds a moving piece under the root, drawn by its own sketch.
-  PartModel& With(std::string name, Vector3 position, SketchFunction sketch);
+  PartModel& With(std::string name, Vector3 position, SketchFunction sketch,
+                  std::shared_ptr<Material> fixedMaterial = nullptr);
 
   /// Creates the part's objects under `parent`, painted `paint`.
   SceneObject& Spawn(World& world, Transform* parent, Paint paint) const;

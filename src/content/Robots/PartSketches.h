@@ -22,9 +22,11 @@ class PartSketches {
   /// The torso every lower body carries, its deck at DeckHeight.
   static void Torso(PartSketch& s);
   static void Armored(PartSketch& s);
+  static void ArmoredTreads(PartSketch& s);
   static void BigFoot(PartSketch& s);
   static void Mars(PartSketch& s);
   static void Triangle(PartSketch& s);
+  static void TriangleTreads(PartSketch& s);
   static void Matrix(PartSketch& s);
   static void Tachi(PartSketch& s);
 

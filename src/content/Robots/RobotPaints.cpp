@@ -40,4 +40,13 @@ const std::shared_ptr<Material>& RobotPaints::MaterialOf(Paint paint, PaintSlot 
   return material;
 }
 
+const std::shared_ptr<Material>& RobotPaints::TreadMaterial() {
+  static const std::shared_ptr<Material> tread = [] {
+    auto material = Material::Make(Color::White());
+    material->MainTexture = {TextureKit::Stripes(Color::White(), Color::Hex(0x8C8C8C), 2), Vector2{12.0f, 1.0f}};
+    return material;
+  }();
+  return tread;
+}
+
 }  // namespace Gearvolt

@@ -28,6 +28,10 @@ class RobotPaints {
   /// The material shared by every part in `slot` of that paint; Fixed ignores the paint.
   static const std::shared_ptr<Material>& MaterialOf(Paint paint, PaintSlot slot);
 
+  /// The tread plates' material, striped across the track so that a scroll of its texture
+  /// runs the tracks; shared by every tracked robot.
+  static const std::shared_ptr<Material>& TreadMaterial();
+
   // Colours that no paint changes.
   static constexpr Color Joint = Color::Hex(0x33384A);
   static constexpr Color Steel = Color::Hex(0x8E99AD);

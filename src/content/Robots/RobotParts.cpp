@@ -23,9 +23,11 @@ std::vector<Locator> Sockets() {
 std::vector<PartModel> MakeLowerBodies() {
   std::vector<PartModel> bodies;
   bodies.emplace_back("Armored", &P::Armored, Sockets());
+  bodies.back().With(R::Treads, Vector3{0.0f}, &P::ArmoredTreads, RobotPaints::TreadMaterial());
   bodies.emplace_back("BigFoot", &P::BigFoot, Sockets());
   bodies.emplace_back("Mars", &P::Mars, Sockets());
   bodies.emplace_back("Triangle", &P::Triangle, Sockets());
+  bodies.back().With(R::Treads, Vector3{0.0f}, &P::TriangleTreads, RobotPaints::TreadMaterial());
   bodies.emplace_back("Matrix", &P::Matrix, Sockets());
   bodies.emplace_back("Tachi", &P::Tachi, Sockets());
   return bodies;

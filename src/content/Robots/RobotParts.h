@@ -25,6 +25,8 @@ struct RobotPoints {
   static constexpr const char* GloveRight = "Glove.Right";
   static constexpr const char* GloveLeft = "Glove.Left";
   static constexpr const char* HitPoint = "HitPoint";
+  /// The tracks of a tracked lower body, a piece of their own with TreadMaterial.
+  static constexpr const char* Treads = "Treads";
 };
 
 /// A static class. Models are made on first call and shared by every robot; their meshes are

@@ -170,6 +170,22 @@ TEST(RobotPartsTest, EveryPartRobotShowsOnlyTheLooksParts) {
   EXPECT_EQ(all, 3U * (1 + 4 + 6 + 2 + 5 + 2)) << "every part and moving piece, three slots each";
 }
 
+TEST(RobotPartsTest, TrackedBodiesRunTheirTreadsOnAMaterialOfTheirOwn) {
+  World world;
+  for (auto body : AllOf<LowerBodyType>()) {
+    SceneObject& robot = RobotModel::Spawn(world, nullptr, {.Body = body});
+    const Transform* treads = robot.GetTransform().Find(RobotPoints::Treads);
+    const bool tracked = body == LowerBodyType::Armored || body == LowerBodyType::Triangle;
+    ASSERT_EQ(treads != nullptr, tracked) << RobotParts::LowerBody(body).Name();
+    if (!tracked) continue;
+    const MeshRenderer* drawn = treads->Find("Fixed")->Object().Get<MeshRenderer>();
+    EXPECT_GT(drawn->MeshSource()->Get().TriangleCount(), 0U);
+    // Scrolling the treads must not slide every joint and lens in the game.
+    EXPECT_NE(drawn->SharedMaterial(), RobotPaints::MaterialOf(Paint::BeyazGri, PaintSlot::Fixed));
+    EXPECT_TRUE(drawn->SharedMaterial()->MainTexture.Image);
+  }
+}
+
 TEST(RobotPartsTest, PaintRecoloursPanelsAndTrimButNotJoints) {
   World world;
   SceneObject& robot = RobotModel::Spawn(world, nullptr, {.Backpack = EquipmentType::Dash});
