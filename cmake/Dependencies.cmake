@@ -13,7 +13,10 @@ find_package(CLI11 CONFIG REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_package(glm REQUIRED)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+# The window, sound, drawing and PNG output of the media devices.
 find_package(SDL2 REQUIRED)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 if(GEARVOLT_TESTS)
   find_package(GTest REQUIRED)
@@ -42,3 +45,6 @@ target_link_libraries(gearvolt_recast INTERFACE ${RECAST_LIBRARY})
 add_library(gearvolt_detour INTERFACE)
 target_include_directories(gearvolt_detour SYSTEM INTERFACE ${RECAST_INCLUDE_DIR}/recastnavigation)
 target_link_libraries(gearvolt_detour INTERFACE ${DETOUR_LIBRARY})
+
+# stb (glyphs, PNG): header-only; each user compiles the parts it needs with static linkage.
+find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)

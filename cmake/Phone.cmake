@@ -30,6 +30,8 @@ gearvolt_phone_headers(glm libglm-dev)
 gearvolt_phone_headers(boost libboost1.81-dev)
 gearvolt_phone_headers(nlohmann nlohmann-json3-dev)
 gearvolt_phone_headers(CLI libcli11-dev)
+gearvolt_phone_headers(stb libstb-dev)
+set(STB_INCLUDE_DIR ${GEARVOLT_PHONE_INCLUDE}/stb)
 
 gearvolt_phone_target(glm::glm)
 gearvolt_phone_target(nlohmann_json::nlohmann_json)

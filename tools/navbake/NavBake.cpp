@@ -117,12 +117,12 @@ void ClearObstacles(rcContext& context, const NavBakeInput& input, rcCompactHeig
 NavMesh ToNavMesh(const rcPolyMesh& mesh, const NavBakeSettings& settings) {
   std::vector<std::array<std::uint16_t, 3>> cells;
   for (int i = 0; i < mesh.nverts; ++i) {
-    const unsigned short* v = &mesh.verts[i * 3];
+    const unsigned short* v = &mesh.verts[static_cast<std::ptrdiff_t>(i) * 3];
     cells.push_back({v[0], v[1], v[2]});
   }
   std::vector<NavPolygon> polygons;
   for (int p = 0; p < mesh.npolys; ++p) {
-    const unsigned short* source = &mesh.polys[p * 2 * mesh.nvp];
+    const unsigned short* source = &mesh.polys[static_cast<std::ptrdiff_t>(p) * 2 * mesh.nvp];
     NavPolygon polygon;
     polygon.Area = 0;
     for (int i = 0; i < mesh.nvp && source[i] != RC_MESH_NULL_IDX; ++i) {

@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "NavBake.h"
 
@@ -22,12 +21,12 @@ int main(int argc, char** argv) {
     std::cerr << "gearvolt-navbake: " << e.what() << " (try --help)\n";
     return 2;
   }
-  std::ifstream file(input);
-  if (!file) {
+  std::ifstream file(input, std::ios::binary | std::ios::ate);
+  std::string text(file ? static_cast<std::size_t>(file.tellg()) : 0, '\0');
+  if (!file || !file.seekg(0).read(text.data(), static_cast<std::streamsize>(text.size()))) {
     std::cerr << "gearvolt-navbake: cannot read " << input << "\n";
     return 1;
   }
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   std::string error;
   const auto scene = Gearvolt::ReadNavScene(text, error);
   const auto mesh = scene ? Gearvolt::BakeNavMesh(*scene, error) : std::nullopt;

@@ -34,7 +34,13 @@ EnetTransport::~EnetTransport() {
 
 void EnetTransport::SetMaxPacketSize(std::size_t bytes) {
   _maxPacketSize = bytes;
-  if (_host) _host->maximumPacketSize = bytes;
+  if (_host) ApplyLimits();
+}
+
+void EnetTransport::ApplyLimits() {
+  _host->maximumPacketSize = _maxPacketSize;
+  // Bounds what a peer can make us hold while reassembling fragments.
+  _host->maximumWaitingData = 4 * _maxPacketSize;
 }
 
 bool EnetTransport::Listen(const std::string& address, std::uint16_t port, int maxPeers) {
@@ -44,7 +50,7 @@ bool EnetTransport::Listen(const std::string& address, std::uint16_t port, int m
   bind.port = port;
   _host = enet_host_create(&bind, static_cast<std::size_t>(maxPeers) + 4, ChannelCount, 0, 0);
   if (!_host) return false;
-  _host->maximumPacketSize = _maxPacketSize;
+  ApplyLimits();
   ENetAddress bound{};
   enet_socket_get_address(_host->socket, &bound);
   _listenPort = bound.port;
@@ -54,7 +60,7 @@ bool EnetTransport::Listen(const std::string& address, std::uint16_t port, int m
 bool EnetTransport::Connect(const std::string& address, std::uint16_t port) {
   if (!_host) _host = enet_host_create(nullptr, 1, ChannelCount, 0, 0);
   if (!_host) return false;
-  _host->maximumPacketSize = _maxPacketSize;
+  ApplyLimits();
   ENetAddress remote{};
   if (enet_address_set_host(&remote, address.c_str()) != 0) return false;
   remote.port = port;

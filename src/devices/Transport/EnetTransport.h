@@ -36,6 +36,7 @@ class EnetTransport final : public Transport {
 
  private:
   PeerId Track(_ENetPeer* peer);
+  void ApplyLimits();
   void Destroy();
 
   _ENetHost* _host = nullptr;

@@ -45,8 +45,8 @@ NavMesh::NavMesh(NavGrid grid, NavAgentShape agent, std::vector<std::array<std::
     : _grid(grid), _agent(agent), _cells(std::move(cells)), _polygons(std::move(polygons)) {
   _vertices.reserve(_cells.size());
   for (const auto& cell : _cells) {
-    _vertices.push_back(_grid.Origin +
-                        Vector3(cell[0] * _grid.CellSize, cell[1] * _grid.CellHeight, cell[2] * _grid.CellSize));
+    const Vector3 steps(static_cast<float>(cell[0]), static_cast<float>(cell[1]), static_cast<float>(cell[2]));
+    _vertices.push_back(_grid.Origin + steps * Vector3(_grid.CellSize, _grid.CellHeight, _grid.CellSize));
   }
 }
 

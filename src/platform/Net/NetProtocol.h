@@ -55,6 +55,8 @@ class MessageWriter {
   /// Starts a message; its body follows through Body(), then End() closes it.
   ByteWriter& Begin(MessageKind kind);
   void End();
+  /// Drops the message begun last.
+  void Discard() { _body.Clear(); }
   [[nodiscard]] bool Empty() const { return _packet.Size() == 0; }
   [[nodiscard]] std::size_t Size() const { return _packet.Size(); }
   [[nodiscard]] std::vector<std::uint8_t> Take();

@@ -85,7 +85,9 @@ bool NetworkVariableBase::CanRead(ClientId client) const {
 
 bool NetworkVariableBase::BeginWrite() const {
   if (CanWrite()) return true;
-  Log::Warning("Network: this peer may not write {} of {}", _name, _behaviour.Object().Name);
+  static RateLimitedLog refusals;
+  refusals.Write(LogLevel::Warning, _behaviour.GetWorld().Time().UnscaledTime,
+                 fmt::format("Network: this peer may not write {} of {}", _name, _behaviour.Object().Name));
   return false;
 }
 

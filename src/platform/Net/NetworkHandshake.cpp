@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <exception>
 
 #include "platform/Net/NetworkManager.h"
 #include "platform/Net/NetworkObject.h"
@@ -48,7 +49,14 @@ bool NetworkManager::OnHello(Connection& connection, ByteReader& body) {
 bool NetworkManager::Approve(ClientId client, std::span<const std::uint8_t> payload, ConnectionResponse& response) {
   response = ConnectionResponse{};
   if (!_approval) return true;
-  _approval(ConnectionRequest{client, payload}, response);
+  try {
+    _approval(ConnectionRequest{client, payload}, response);
+  } catch (const std::exception& error) {
+    // A payload the game cannot read is the joiner's fault, not a reason to stop serving.
+    response = ConnectionResponse{};
+    response.Approved = false;
+    response.Reason = fmt::format("unreadable connection payload: {}", error.what());
+  }
   if (response.Approved && response.CreatePlayerObject && !_templates.count(response.PlayerTemplate)) {
     Log::Error("Network: no template '{}' for the player object", response.PlayerTemplate);
     response.CreatePlayerObject = false;
@@ -62,8 +70,7 @@ void NetworkManager::Admitted(Connection& connection, const ConnectionResponse& 
   ByteWriter& welcome = Begin(connection, MessageKind::Welcome);
   welcome.PackedUnsigned(connection.Client);
   End(connection);
-  for (const auto& [name, scene] : _scenes) {
-    if (scene.SceneId < 0) continue;
+  for (const auto& [name, scene] : _scenes) {  // loaded or still loading here
     ByteWriter& load = Begin(connection, MessageKind::SceneLoad);
     load.String(name);
     End(connection);

@@ -1,6 +1,7 @@
 #include "platform/Net/NetworkManager.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/Net/NetworkObject.h"
 
@@ -44,7 +45,12 @@ bool NetworkManager::Listen() {
   return false;
 }
 
+void NetworkManager::AbandonAttempt() {
+  if (_role == Role::Client && !_approved) Shutdown();
+}
+
 bool NetworkManager::StartServer() {
+  AbandonAttempt();
   if (_role != Role::None || !Listen()) return false;
   _role = Role::Server;
   _localClient = ServerClientId;
@@ -53,15 +59,17 @@ bool NetworkManager::StartServer() {
 }
 
 bool NetworkManager::StartHost() {
+  AbandonAttempt();
   if (_role != Role::None || (_hostListens && !Listen())) return false;
+  _role = Role::Host;
+  _localClient = ServerClientId;
   ConnectionResponse response;
   if (!Approve(ServerClientId, _payload, response)) {
     Log::Warning("Network: the host refused its own connection: {}", response.Reason);
     _transport.Close();
+    Reset();
     return false;
   }
-  _role = Role::Host;
-  _localClient = ServerClientId;
   SpawnPlaced(-1);
   if (response.CreatePlayerObject) {
     Instantiate(response.PlayerTemplate, response.Position, response.Rotation).SpawnAsPlayerObject(ServerClientId);
@@ -71,6 +79,7 @@ bool NetworkManager::StartHost() {
 }
 
 bool NetworkManager::StartClient() {
+  AbandonAttempt();
   if (_role != Role::None) return false;
   _disconnectReason.clear();
   if (!_transport.Connect(_address, _port)) {
@@ -82,11 +91,13 @@ bool NetworkManager::StartClient() {
 }
 
 void NetworkManager::Shutdown() {
-  if (_role == Role::None) return;
+  if (_role == Role::None || _closing) return;
+  _closing = true;  // despawn handlers may ask again
   SendQueued();
   DespawnAll();
   _transport.Close();
   Reset();
+  _closing = false;
 }
 
 void NetworkManager::Reset() {
@@ -173,13 +184,18 @@ void NetworkManager::OnDisconnected(PeerId peer) {
 }
 
 void NetworkManager::OnPacket(Connection& connection, std::span<const std::uint8_t> packet) {
-  if (connection.Closing || !Admit(connection, packet.size())) return;
+  if (connection.Closing || (IsServer() && !Admit(connection, packet.size()))) return;
   PacketReader reader(packet);
   MessageView message{};
   const PeerId peer = connection.Peer;
   while (reader.Next(message)) {
     ByteReader body(message.Body);
-    const bool accepted = Dispatch(connection, message.Kind, body);
+    bool accepted = false;
+    try {
+      accepted = Dispatch(connection, message.Kind, body);
+    } catch (const std::exception& error) {  // a handler choked on what a peer sent
+      Log::Error("Network: a handler failed on a message from peer {}: {}", peer, error.what());
+    }
     // A message may have ended the session, or this connection.
     if (_role == Role::None || !_connections.count(peer)) return;
     if (!accepted) Violation(connection, "a malformed or forbidden message");
@@ -215,74 +231,6 @@ void NetworkManager::EndConnection(Connection& connection, std::string_view why)
   SendPacket(connection);
   connection.Closing = true;
   _transport.Disconnect(connection.Peer);
-}
-
-ByteWriter& NetworkManager::Begin(Connection& connection, MessageKind kind, Delivery delivery) {
-  return (delivery == Delivery::Reliable ? connection.Reliable : connection.Unreliable).Begin(kind);
-}
-
-void NetworkManager::End(Connection& connection, Delivery delivery) {
-  MessageWriter& writer = delivery == Delivery::Reliable ? connection.Reliable : connection.Unreliable;
-  if (writer.Body().Size() + 16 > _limits.MaxPacketSize) {
-    Log::Error("Network: a message of {} bytes is too large to send", writer.Body().Size());
-    writer.Begin(MessageKind::Hello);  // discards the body
-    return;
-  }
-  writer.End();
-  if (connection.Reliable.Size() + connection.Unreliable.Size() > _limits.MaxQueuedBytes) {
-    EndConnection(connection, "too much unsent data");
-  }
-}
-
-void NetworkManager::Queue(Connection& connection, MessageKind kind, const ByteWriter& body, Delivery delivery) {
-  Begin(connection, kind, delivery).Raw(body.Data());
-  End(connection, delivery);
-}
-
-void NetworkManager::SendQueued() {
-  if (_role == Role::None) return;
-  SendPoses();
-  for (auto& [peer, connection] : _connections) {
-    if (!connection.Closing) SendPacket(connection);
-  }
-  _transport.Flush();
-}
-
-void NetworkManager::SendPacket(Connection& connection) {
-  std::vector<std::uint8_t> reliable = connection.Reliable.Take();
-  std::vector<std::uint8_t> unreliable = connection.Unreliable.Take();
-  if (reliable.empty()) {
-    if (!unreliable.empty()) SendSplit(connection.Peer, unreliable, Delivery::Unreliable);
-    return;
-  }
-  // One packet a peer: unreliable messages ride along with reliable ones when they fit.
-  if (reliable.size() + unreliable.size() <= _limits.MaxPacketSize) {
-    reliable.insert(reliable.end(), unreliable.begin(), unreliable.end());
-    unreliable.clear();
-  }
-  SendSplit(connection.Peer, reliable, Delivery::Reliable);
-  if (!unreliable.empty()) SendSplit(connection.Peer, unreliable, Delivery::Unreliable);
-}
-
-void NetworkManager::SendSplit(PeerId peer, std::span<const std::uint8_t> messages, Delivery delivery) {
-  if (messages.size() <= _limits.MaxPacketSize) {
-    _transport.Send(peer, messages, delivery);
-    return;
-  }
-  // More than one packet's worth in one frame: cut at message boundaries.
-  PacketReader reader(messages);
-  MessageView message{};
-  std::size_t start = 0;
-  std::size_t at = 0;
-  while (reader.Next(message)) {
-    const std::size_t end = static_cast<std::size_t>(message.Body.data() + message.Body.size() - messages.data());
-    if (end - start > _limits.MaxPacketSize) {
-      _transport.Send(peer, messages.subspan(start, at - start), delivery);
-      start = at;
-    }
-    at = end;
-  }
-  if (at > start) _transport.Send(peer, messages.subspan(start, at - start), delivery);
 }
 
 }  // namespace Gearvolt

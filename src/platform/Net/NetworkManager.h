@@ -68,6 +68,8 @@ class NetworkManager {
   /// Whether a host accepts remote clients as well (it does by default).
   void SetHostListens(bool listens) { _hostListens = listens; }
 
+  /// Each fails while a session runs, but a client still waiting for its welcome gives up its
+  /// attempt and starts afresh (as a fall-back to hosting does).
   bool StartServer();
   bool StartHost();
   bool StartClient();
@@ -139,9 +141,10 @@ class NetworkManager {
     std::function<void()> LoadedEverywhere;
   };
 
-  // Life and traffic (NetworkManager.cpp).
+  // Life, connections and the outbox (NetworkManager.cpp, NetworkOutbox.cpp).
   double Now() const { return _world.Time().UnscaledTime; }
   bool Listen();
+  void AbandonAttempt();
   void Receive();
   void OnConnected(PeerId peer);
   void OnDisconnected(PeerId peer);
@@ -170,30 +173,46 @@ class NetworkManager {
   void ClientLeft(ClientId client);
   bool Dispatch(Connection& connection, MessageKind kind, ByteReader& body);
 
-  // Objects and scenes (NetworkSpawning.cpp).
+  // Spawning on the server (NetworkSpawning.cpp).
+  static constexpr std::uint8_t PlacedFlag = 1;
+  static constexpr std::uint8_t PlayerFlag = 2;
+  static std::uint32_t TemplateKey(std::string_view name);
+  /// A placed object's key: the names on its path from the root.
+  static std::uint32_t PlacedKey(const SceneObject& object);
   void SpawnObject(NetworkObject& object, ClientId owner, bool player);
   void SpawnPlaced(int sceneId);
+  void Register(NetworkObject& object);
   void ShowTo(Connection& connection, NetworkObject& object);
   void ShowScene(Connection& connection, const std::string& scene);
   void WriteSpawn(const NetworkObject& object, ClientId client, ByteWriter& body) const;
+  std::string SceneNameOf(const NetworkObject& object) const;
+  void DespawnObject(NetworkObject& object, bool destroy, bool tell);
+  void DespawnAll();
+  void ChangeOwner(NetworkObject& object, ClientId owner);
+
+  // Arrivals on a client (NetworkArrivals.cpp).
+  struct SpawnHeader;
+  bool ReadSpawnHeader(ByteReader& body, SpawnHeader& header) const;
   bool OnSpawn(ByteReader& body);
+  NetworkObject* Build(const SpawnHeader& header, int sceneId);
   bool ReadVariables(NetworkObject& object, ByteReader& body);
   NetworkObject* MatchPlaced(std::uint32_t key, const std::string& scene) const;
-  void DespawnObject(NetworkObject& object, bool destroy, bool tell);
-  void Unregister(NetworkObject& object);
   bool OnDespawn(ByteReader& body);
-  void ChangeOwner(NetworkObject& object, ClientId owner);
   bool OnOwnership(ByteReader& body);
+
+  // Scenes (NetworkScenes.cpp).
   bool OnSceneLoad(ByteReader& body);
   bool OnSceneLoaded(Connection& connection, ByteReader& body);
   void SceneLoadedHere(const std::string& name, int sceneId);
   void CheckSceneDone(const std::string& name);
-  std::string SceneNameOf(const NetworkObject& object) const;
-  void DespawnAll();
 
   // Calls, variables and poses (NetworkTraffic.cpp).
   void SendCall(RpcBase& call, const ByteWriter& arguments, const std::vector<ClientId>* targets);
+  void SendServerCall(RpcBase& call, const NetworkObject& object, const ByteWriter& arguments, const ByteWriter& body);
+  void SendClientCall(RpcBase& call, const NetworkObject& object, const ByteWriter& arguments, const ByteWriter& body,
+                      const std::vector<ClientId>* targets);
   bool OnCall(Connection& connection, ByteReader& body);
+  void WriteVariable(const NetworkVariableBase& variable, ByteWriter& body) const;
   void VariableWritten(NetworkVariableBase& variable);
   bool OnVariable(Connection& connection, ByteReader& body);
   void SendPoses();
@@ -215,6 +234,7 @@ class NetworkManager {
   AdditiveSceneHook _sceneLoader;
   std::uint32_t _protocolVersion = DefaultProtocolVersion;
   bool _hostListens = true;
+  bool _closing = false;
 
   std::map<PeerId, Connection> _connections;
   std::map<ClientId, PeerId> _clients;  // server: approved remote clients

@@ -28,11 +28,7 @@ void NetworkManager::SendCall(RpcBase& call, const ByteWriter& arguments, const 
   NetworkBehaviour& behaviour = call.Behaviour();
   NetworkObject* object = behaviour._networkObject;
   if (!object || !object->IsSpawned() || _role == Role::None) {
-    Log::Warning("Network: {} sent while its object is not spawned", call.Name());
-    return;
-  }
-  if (call.ToServer() && call.Sender() == RpcSender::Owner && object->OwnerClientId() != _localClient) {
-    Log::Warning("Network: {} may be sent by its owner only", call.Name());
+    _faults.Write(LogLevel::Warning, Now(), fmt::format("Network: {} dropped: no spawned object", call.Name()));
     return;
   }
   ByteWriter body;
@@ -41,15 +37,27 @@ void NetworkManager::SendCall(RpcBase& call, const ByteWriter& arguments, const 
   body.PackedUnsigned(static_cast<std::uint64_t>(call.Index()));
   body.Raw(arguments.Data());
   if (call.ToServer()) {
-    if (IsHost()) {
-      Deliver(call, arguments.Data(), _localClient);
-    } else if (Connection* server = ServerConnection(); server && _approved) {
-      Queue(*server, MessageKind::Call, body, Delivery::Reliable);
-    }  // a server that is no client does not call itself
-    return;
+    SendServerCall(call, *object, arguments, body);
+  } else {
+    SendClientCall(call, *object, arguments, body, targets);
   }
+}
+
+void NetworkManager::SendServerCall(RpcBase& call, const NetworkObject& object, const ByteWriter& arguments,
+                                    const ByteWriter& body) {
+  if (call.Sender() == RpcSender::Owner && object.OwnerClientId() != _localClient) {
+    _faults.Write(LogLevel::Warning, Now(), fmt::format("Network: {} may be sent by its owner only", call.Name()));
+  } else if (IsHost()) {
+    Deliver(call, arguments.Data(), _localClient);
+  } else if (Connection* server = ServerConnection(); server && _approved) {
+    Queue(*server, MessageKind::Call, body, Delivery::Reliable);
+  }  // a server that is no client does not call itself
+}
+
+void NetworkManager::SendClientCall(RpcBase& call, const NetworkObject& object, const ByteWriter& arguments,
+                                    const ByteWriter& body, const std::vector<ClientId>* targets) {
   if (!IsServer()) {
-    Log::Warning("Network: only the server sends {}", call.Name());
+    _faults.Write(LogLevel::Warning, Now(), fmt::format("Network: only the server sends {}", call.Name()));
     return;
   }
   const auto chosen = [targets](ClientId client) {
@@ -57,7 +65,7 @@ void NetworkManager::SendCall(RpcBase& call, const ByteWriter& arguments, const 
   };
   // Remote peers first, so that calls made by the host's own handler follow this one.
   for (auto& [peer, connection] : _connections) {
-    if (connection.Visible.count(object->Id()) && chosen(connection.Client)) {
+    if (connection.Visible.count(object.Id()) && chosen(connection.Client)) {
       Queue(connection, MessageKind::Call, body, Delivery::Reliable);
     }
   }
@@ -89,15 +97,19 @@ bool NetworkManager::OnCall(Connection& connection, ByteReader& body) {
   return ran;
 }
 
-void NetworkManager::VariableWritten(NetworkVariableBase& variable) {
-  NetworkBehaviour& behaviour = variable.Behaviour();
-  NetworkObject* object = behaviour._networkObject;
-  if (!object || !object->IsSpawned()) return;
-  ByteWriter body;
-  body.PackedUnsigned(object->Id());
+void NetworkManager::WriteVariable(const NetworkVariableBase& variable, ByteWriter& body) const {
+  const NetworkBehaviour& behaviour = variable.Behaviour();
+  body.PackedUnsigned(behaviour._networkObject->Id());
   body.PackedUnsigned(static_cast<std::uint64_t>(behaviour._index));
   body.PackedUnsigned(static_cast<std::uint64_t>(variable.Index()));
   variable.Write(body);
+}
+
+void NetworkManager::VariableWritten(NetworkVariableBase& variable) {
+  NetworkObject* object = variable.Behaviour()._networkObject;
+  if (!object || !object->IsSpawned()) return;
+  ByteWriter body;
+  WriteVariable(variable, body);
   if (IsServer()) {
     Relay(*object, MessageKind::Variable, body.Data(), Delivery::Reliable, nullptr, &variable);
   } else if (Connection* server = ServerConnection(); server && _approved) {

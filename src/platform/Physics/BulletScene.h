@@ -55,6 +55,7 @@ struct ColliderState {
   std::unique_ptr<btCollisionShape> Shape;
   std::unique_ptr<btCollisionObject> Object;  // a btRigidBody when the collider is a body's shape
   RigidBody* Body = nullptr;                  // set when it is
+  SceneObject* Carrier = nullptr;             // the object that hears for it: its body's, or its own
   std::uint64_t Key = 0;
   std::uint64_t BodyKey = 0;
   Vector3 Scale{1.0f};
@@ -100,7 +101,8 @@ struct PhysicsScene {
   void Place(Collider& collider, const Pose& pose);
   static Pose PoseOf(const Collider& collider);
 
-  [[nodiscard]] std::optional<ContactPair> Touching(const btPersistentManifold& manifold) const;
+  [[nodiscard]] std::optional<ContactPair> Touching(const btPersistentManifold& manifold);
+  void NoteOverlap(Collider& a, Collider& b, const btPersistentManifold& manifold);
   void GatherContacts();
   void AddControllerHit(Collider& controller, Collider& other, Vector3 point, Vector3 normal, Vector3 velocity);
   void Dispatch(std::vector<ContactPair>& previous);

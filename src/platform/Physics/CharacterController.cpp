@@ -86,7 +86,9 @@ MoveContacts CharacterController::Move(Vector3 motion) {
   _slideContacts = MoveContacts::None;
   _intended = seconds > 0.0f ? motion / seconds : Vector3(0.0f);
 
-  Vector3 centre = Depenetrate(pose.Position);
+  // Its own moves never end inside anything; only a teleport or something moving into it can.
+  Vector3 centre = _mayOverlap || start != _lastEnd ? Depenetrate(pose.Position) : pose.Position;
+  _mayOverlap = false;
   const Vector3 side{motion.x, 0.0f, motion.z};
   const float step = _grounded && glm::length(side) > NoMotion ? StepOffset : 0.0f;
   centre = Slide(centre, Axis::Up * (std::max(motion.y, 0.0f) + step), false, 1);
@@ -95,6 +97,7 @@ MoveContacts CharacterController::Move(Vector3 motion) {
   centre = Slide(centre, -Axis::Up * (std::max(-motion.y, 0.0f) + step), false, 2);
 
   transform.SetPosition(centre - offset);
+  _lastEnd = transform.Position();
   scene.Place(*this, PhysicsScene::PoseOf(*this));
   _velocity = seconds > 0.0f ? (transform.Position() - start) / seconds : Vector3(0.0f);
   return _contacts = _slideContacts;

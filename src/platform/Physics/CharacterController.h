@@ -38,13 +38,14 @@ class CharacterController final : public ShapedCollider<CharacterControllerDesig
   [[nodiscard]] MoveContacts LastContacts() const { return _contacts; }
   /// What the last move achieved, per second of the frame it ran in.
   [[nodiscard]] Vector3 Velocity() const override { return _velocity; }
-  [[nodiscard]] ColliderMotion Motion() const override { return ColliderMotion::Kinematic; }
+  [[nodiscard]] bool MovesItself() const override { return true; }
 
  protected:
   [[nodiscard]] std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale) const override;
   [[nodiscard]] std::uint64_t ShapeKey() const override;
 
  private:
+  friend struct PhysicsScene;
   struct Sweep;
   Vector3 Slide(Vector3 from, Vector3 motion, bool flattenWalls, int iterations);
   [[nodiscard]] Sweep Cast(Vector3 from, Vector3 to) const;
@@ -56,6 +57,8 @@ class CharacterController final : public ShapedCollider<CharacterControllerDesig
   Vector3 _intended{0.0f};  // the motion asked for, per second: what a bump reports
   MoveContacts _contacts = MoveContacts::None;
   MoveContacts _slideContacts = MoveContacts::None;
+  Vector3 _lastEnd{0.0f};   // where the last move left the object
+  bool _mayOverlap = true;  // something may have moved into it since
   bool _grounded = false;
 };
 

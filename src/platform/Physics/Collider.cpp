@@ -62,13 +62,14 @@ RigidBody* Collider::AttachedBody() const {
 }
 
 SceneObject& Collider::BodyObject() const {
+  if (_state) return *_state->Carrier;
   RigidBody* body = AttachedBody();
   return body ? body->Object() : Object();
 }
 
 ColliderMotion Collider::Motion() const {
-  if (_state && _state->Body) return _state->Body->IsKinematic ? ColliderMotion::Kinematic : ColliderMotion::Dynamic;
-  return AttachedBody() ? ColliderMotion::Kinematic : ColliderMotion::Static;
+  if (_state) return _state->Motion;
+  return MovesItself() || AttachedBody() ? ColliderMotion::Kinematic : ColliderMotion::Static;
 }
 
 Vector3 Collider::Velocity() const {
@@ -130,6 +131,6 @@ std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(Vector3 scale) const {
   return shape;
 }
 
-std::uint64_t MeshCollider::ShapeKey() const { return KeyOf(Mesh.get()); }
+std::uint64_t MeshCollider::ShapeKey() const { return KeyOf(reinterpret_cast<std::uintptr_t>(Mesh.get())); }
 
 }  // namespace Gearvolt

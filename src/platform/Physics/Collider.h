@@ -43,7 +43,9 @@ class Collider : public Component {
   [[nodiscard]] RigidBody* AttachedBody() const;
   /// The object that hears contacts for the body: the body's, or this collider's own.
   [[nodiscard]] SceneObject& BodyObject() const;
-  [[nodiscard]] virtual ColliderMotion Motion() const;
+  [[nodiscard]] ColliderMotion Motion() const;
+  /// Whether it moves itself, by sweeps, rather than with a body or not at all.
+  [[nodiscard]] virtual bool MovesItself() const { return false; }
   /// World velocity of the collider's carrier at the start of the step.
   [[nodiscard]] virtual Vector3 Velocity() const;
 

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "platform/Physics/BulletScene.h"
-#include "platform/Physics/CharacterController.h"
 #include "platform/Physics/RigidBody.h"
 
 namespace Gearvolt {
@@ -18,7 +17,7 @@ Pose PoseFromBullet(const btTransform& transform) {
 /// The body whose shape this collider becomes: an enabled one on its own object that has no
 /// other shape yet.
 RigidBody* ShapeOwner(Collider& collider) {
-  if (dynamic_cast<CharacterController*>(&collider)) return nullptr;  // a controller moves by its sweeps alone
+  if (collider.MovesItself()) return nullptr;  // a controller moves by its sweeps alone
   RigidBody* body = collider.Object().Get<RigidBody>();
   if (!body || !body->IsActiveAndEnabled()) return nullptr;
   if (body->Shape() && body->Shape() != &collider && body->Shape()->InWorld()) return nullptr;
@@ -80,7 +79,13 @@ void PhysicsScene::Build(Collider& collider) {
   state.Layer = collider.Layer();
   state.Last = PoseOf(collider);
   MakeObject(collider, state);
-  state.Motion = collider.Motion();
+  RigidBody* carrier = collider.AttachedBody();
+  state.Carrier = carrier ? &carrier->Object() : &collider.Object();
+  if (state.Body) {
+    state.Motion = state.Body->IsKinematic ? ColliderMotion::Kinematic : ColliderMotion::Dynamic;
+  } else {
+    state.Motion = collider.MovesItself() || carrier ? ColliderMotion::Kinematic : ColliderMotion::Static;
+  }
   btCollisionObject& object = *state.Object;
   object.setUserPointer(&collider);
   object.setWorldTransform(PoseToBullet(state.Last));
@@ -121,10 +126,9 @@ void PhysicsScene::Place(Collider& collider, const Pose& pose) {
 void PhysicsScene::Pull(Collider& collider, float seconds) {
   ColliderState* state = collider._state.get();
   const RigidBody* body = state->Body;
-  const bool changed = state->Key != collider.ShapeKey() || state->Trigger != collider.Trigger() ||
-                       state->Layer != collider.Layer() || state->Motion != collider.Motion() ||
-                       state->Scale != collider.Object().GetTransform().LossyScale() ||
-                       (body && body->Key() != state->BodyKey);
+  const bool changed =
+      state->Key != collider.ShapeKey() || state->Trigger != collider.Trigger() || state->Layer != collider.Layer() ||
+      state->Scale != collider.Object().GetTransform().LossyScale() || (body && body->Key() != state->BodyKey);
   if (changed) {
     Unbuild(collider);
     Build(collider);
@@ -137,8 +141,7 @@ void PhysicsScene::Pull(Collider& collider, float seconds) {
     state->StepVelocity = FromBullet(rigid->getLinearVelocity());
     return;
   }
-  const bool isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
-  state->StepVelocity = isController ? collider.Velocity() : (pose.Position - state->Last.Position) / seconds;
+  state->StepVelocity = collider.MovesItself() ? collider.Velocity() : (pose.Position - state->Last.Position) / seconds;
   if (!(pose == state->Last)) Place(collider, pose);
 }
 

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "platform/Physics/BulletScene.h"
+#include "platform/Physics/CharacterController.h"
 
 namespace Gearvolt {
 namespace {
@@ -59,14 +60,16 @@ void TellCollision(Collider& self, const Collision& collision, int phase) {
 float Collision::RelativeSpeed() const { return glm::length(RelativeVelocity); }
 
 /// The pair a manifold stands for, when its two colliders really touch and may report it.
-std::optional<ContactPair> PhysicsScene::Touching(const btPersistentManifold& manifold) const {
+std::optional<ContactPair> PhysicsScene::Touching(const btPersistentManifold& manifold) {
   Collider* a = Owner(manifold.getBody0());
   Collider* b = Owner(manifold.getBody1());
   if (!a || !b || !a->_state || !b->_state) return std::nullopt;
   const bool trigger = a->_state->Trigger || b->_state->Trigger;
   // Solid pairs without a dynamic side are a controller's business: its sweeps report them.
-  if (!trigger && a->_state->Motion != ColliderMotion::Dynamic && b->_state->Motion != ColliderMotion::Dynamic)
+  if (!trigger && a->_state->Motion != ColliderMotion::Dynamic && b->_state->Motion != ColliderMotion::Dynamic) {
+    NoteOverlap(*a, *b, manifold);
     return std::nullopt;
+  }
   const btManifoldPoint* deepest = nullptr;
   for (int p = 0; p < manifold.getNumContacts(); ++p) {
     const btManifoldPoint& point = manifold.getContactPoint(p);
@@ -77,6 +80,16 @@ std::optional<ContactPair> PhysicsScene::Touching(const btPersistentManifold& ma
   const Vector3 velocity = a->_state->StepVelocity - b->_state->StepVelocity;
   return MakePair(*a, *b, trigger,
                   {a, b, FromBullet(deepest->getPositionWorldOnB()), FromBullet(deepest->m_normalWorldOnB), velocity});
+}
+
+/// Tells a controller that something went into it, so that its next move first pushes it out.
+void PhysicsScene::NoteOverlap(Collider& a, Collider& b, const btPersistentManifold& manifold) {
+  auto* controller = dynamic_cast<CharacterController*>(&a);
+  if (!controller) controller = dynamic_cast<CharacterController*>(&b);
+  if (!controller || controller->_mayOverlap) return;
+  for (int p = 0; p < manifold.getNumContacts(); ++p) {
+    if (manifold.getContactPoint(p).getDistance() < -0.5f * controller->SkinWidth) controller->_mayOverlap = true;
+  }
 }
 
 void PhysicsScene::GatherContacts() {

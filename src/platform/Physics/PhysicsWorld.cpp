@@ -23,7 +23,9 @@ btDefaultCollisionConstructionInfo SmallPools() {
 }
 
 std::pair<std::uint64_t, std::uint64_t> KeyOf(const Collider& a, const Collider& b) {
-  return std::minmax(a.Serial(), b.Serial());
+  const std::uint64_t first = a.Serial();
+  const std::uint64_t second = b.Serial();
+  return first < second ? std::pair(first, second) : std::pair(second, first);
 }
 
 }  // namespace

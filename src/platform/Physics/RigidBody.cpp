@@ -83,17 +83,20 @@ void RigidBody::AddTorque(Vector3 torque, ForceMode mode) {
   _body->setAngularVelocity(_body->getAngularVelocity() + change);
 }
 
-void RigidBody::OnEnable() {
+/// Colliders at and below the body change how they move and whom they report to.
+void RigidBody::RebuildCarried() {
   PhysicsWorld* world = PhysicsWorld::Of(GetWorld());
-  if (!world || _shape) return;
-  if (auto* collider = Object().Get<Collider>(); collider && collider->InWorld()) world->Rebuild(*collider);
+  if (!world) return;
+  for (Collider* collider : Object().GetAllInChildren<Collider>()) {
+    if (collider->InWorld()) world->Rebuild(*collider);
+  }
 }
 
+void RigidBody::OnEnable() { RebuildCarried(); }
+
 void RigidBody::OnDisable() {
-  if (Collider* shape = _shape; shape && shape->_world) {
-    _shape = nullptr;
-    shape->_world->Rebuild(*shape);
-  }
+  _shape = nullptr;
+  RebuildCarried();
 }
 
 }  // namespace Gearvolt

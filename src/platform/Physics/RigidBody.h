@@ -54,6 +54,8 @@ class RigidBody final : public Component, public Designed<RigidBodyDesign> {
   friend class PhysicsWorld;
   friend struct PhysicsScene;
 
+  void RebuildCarried();
+
   /// The Bullet body while it exists; velocities wait here while it does not.
   btRigidBody* _body = nullptr;
   Collider* _shape = nullptr;

@@ -6,8 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <chrono>
 #include <functional>
+#include <random>
 #include <thread>
 
 #include "../../platform/Net/NetFixture.h"
@@ -81,6 +86,23 @@ std::vector<int> ServeUntilExit(World& world, std::vector<pid_t> children, const
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
+/// Throws datagrams of noise at a port, some of them shaped like the start of a real packet.
+void SendNoise(std::uint16_t port, int count) {
+  const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::mt19937 random(7);
+  for (int i = 0; i < count; ++i) {
+    std::vector<std::uint8_t> datagram(1 + random() % 1400);
+    for (std::uint8_t& byte : datagram) byte = static_cast<std::uint8_t>(random());
+    if (i % 2 == 0 && datagram.size() >= 4) datagram[0] = datagram[1] = 0xFF;  // no peer yet, as a connect is
+    sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+  }
+  close(socket);
+}
+
 /// A client that expects to be turned away with a reason containing `expected`.
 int RefusedClient(std::uint16_t port, const std::string& payload, std::uint32_t version, const std::string& expected) {
   EnetPeer client(port);
@@ -123,7 +145,7 @@ int PlayingClient(std::uint16_t port) {
   NetworkObject* pilot = nullptr;
   const auto found = [&] {
     for (const auto& [id, object] : client.Manager.SpawnedObjects()) {
-      if (object->TemplateName() == "Probe") probe = object->Object().Get<Probe>();
+      if (object->TemplateName() == "Probe") probe = &Must(object->Object().Get<Probe>());
       if (object->TemplateName() == "Pilot") pilot = object;
     }
     return probe && pilot;
@@ -164,7 +186,7 @@ TEST(NetworkLoopback, AMatchRunsBetweenTwoProcesses) {
     events.push_back(fmt::format("in {}", id));
     if (id == ServerClientId) return;
     NetworkObject& object = host.Manager.Instantiate("Probe");
-    probe = object.Object().Get<Probe>();
+    probe = &Must(object.Object().Get<Probe>());
     probe->Health = 55;
     probe->Record = Badge{"Ann", 1, Gear::Low};
     probe->Secret = 9;
@@ -173,6 +195,8 @@ TEST(NetworkLoopback, AMatchRunsBetweenTwoProcesses) {
   host.Manager.OnClientDisconnected.Add(&events, 0, [&](ClientId id) { events.push_back(fmt::format("out {}", id)); });
   ASSERT_TRUE(host.Manager.StartHost());
   const std::uint16_t port = host.Manager.ListenPort();
+  SendNoise(port, 200);
+  host.Scene.Frame(0.01f);
 
   bool answered = false;
   bool hitRanInsideTheSend = false;

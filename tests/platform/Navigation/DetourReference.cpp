@@ -85,10 +85,11 @@ float DetourReference::PathLength(Vector3 start, Vector3 end) const {
   _parts->Query->findStraightPath(&start.x, &end.x, corridor, corridorSize, corners, nullptr, nullptr, &cornerCount,
                                   512);
   float length = 0.0f;
-  for (int i = 1; i < cornerCount; ++i) {
-    length += glm::distance(Vector3(corners[3 * i - 3], corners[3 * i - 2], corners[3 * i - 1]),
-                            Vector3(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]));
-  }
+  const auto corner = [&corners](int i) {
+    const auto at = static_cast<std::size_t>(i) * 3;
+    return Vector3(corners[at], corners[at + 1], corners[at + 2]);
+  };
+  for (int i = 1; i < cornerCount; ++i) length += glm::distance(corner(i - 1), corner(i));
   return length;
 }
 

@@ -1,4 +1,7 @@
 #include "NavFixture.h"
+#include "platform/Physics/Collider.h"
+#include "platform/Physics/RigidBody.h"
+#include "platform/Scene/World.h"
 
 namespace Gearvolt {
 namespace {
@@ -15,6 +18,36 @@ TEST(NavMesh, ObstaclesLeaveNothingWalkableInsideOrOnTop) {
   // The nearest walkable point keeps the agent's radius from the crate's side.
   EXPECT_GE(std::max(std::abs(outside->Position.x), std::abs(outside->Position.z)), 2.0f + 0.3f);
   EXPECT_NEAR(outside->Position.y, 0.0f, 0.06f);
+}
+
+TEST(NavMesh, BakesFromTheStillSolidCollidersOfAScene) {
+  World world;
+  SceneObject& ground = world.Create("Ground");
+  ground.Layer = 6;
+  ground.GetTransform().SetPosition({0, -0.5f, 0});
+  ground.GetTransform().SetLocalScale({2, 1, 2});
+  ground.Add<BoxCollider>({.Size = {10, 1, 10}});
+  SceneObject& crate = world.Create("Crate");  // its box stands off its object, turned with it
+  crate.GetTransform().SetPosition({-3, 0, 0});
+  crate.GetTransform().SetEulerAngles({0, 90, 0});
+  crate.Add<BoxCollider>({.Size = {2, 3, 6}, .Center = {0, 1.5f, 3}});
+  SceneObject& barrel = world.Create("Barrel");  // it rolls: no obstacle
+  barrel.GetTransform().SetPosition({5, 0.5f, 5});
+  barrel.Add<BoxCollider>({.Size = Vector3(2)});
+  barrel.Add<RigidBody>();
+  world.Create("Bush").Add<SphereCollider>({.Radius = 2, .IsTrigger = true});
+
+  std::string error;
+  NavBakeSettings settings;
+  settings.Agent = {0.4f, 2, 0.4f};
+  const auto mesh = BakeNavMesh(NavSceneOf(world, LayerBit(6), settings), error);
+  ASSERT_TRUE(mesh) << error;
+  const NavQuery query(std::make_shared<const NavMesh>(*mesh));
+  EXPECT_FALSE(query.FindNearest({0, 0, 0}, 0.5f));   // under the crate, 3 m along its forward
+  EXPECT_TRUE(query.FindNearest({-3, 0, -2}, 0.1f));  // behind the crate's object
+  EXPECT_TRUE(query.FindNearest({5, 0, 5}, 0.1f));    // where the barrel happens to be
+  EXPECT_TRUE(query.FindNearest({0, 0, -8}, 0.1f));   // the scaled ground reaches out to 10 m
+  EXPECT_FALSE(query.FindNearest({0, 0, -11}, 0.5f));
 }
 
 TEST(NavMesh, NearestPointHonoursDistanceAndAreas) {

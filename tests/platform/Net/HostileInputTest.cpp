@@ -175,7 +175,7 @@ TEST(NetworkHostileInput, NoneOfItCrashesTheServerOrChangesItsState) {
     EXPECT_TRUE(hostile.Server.Manager.IsListening());
     EXPECT_EQ(hostile.Connected(), !c.Ends);
     for (NetworkObjectId id : {hostile.Owned, hostile.Foreign}) {
-      const Probe& probe = *ProbeOf(hostile.Server, id);
+      const Probe& probe = ProbeOf(hostile.Server, id);
       // An ended connection only gives what it owned back to the server.
       std::vector<std::string> expected{"spawn 100  7"};
       if (c.Ends && id == hostile.Owned) expected.push_back("owner 1->0");
@@ -189,7 +189,7 @@ TEST(NetworkHostileInput, NoneOfItCrashesTheServerOrChangesItsState) {
     // The connection still serves well-formed calls.
     hostile.Send(Act(hostile.Owned));
     Pump(1, hostile.Server);
-    EXPECT_EQ(ProbeOf(hostile.Server, hostile.Owned)->Journal.back(), "act 5 1 1 true 1 1 1 x from 1");
+    EXPECT_EQ(ProbeOf(hostile.Server, hostile.Owned).Journal.back(), "act 5 1 1 true 1 1 1 x from 1");
   }
 }
 
@@ -198,7 +198,7 @@ TEST(NetworkHostileInput, AStrangerMustSayHelloFirst) {
     Hostile early(false);
     early.Send(Act(early.Owned));
     Pump(2, early.Server);
-    EXPECT_EQ(ProbeOf(early.Server, early.Owned)->Journal.size(), 1u);
+    EXPECT_EQ(ProbeOf(early.Server, early.Owned).Journal.size(), 1u);
     TransportEvent event;
     bool ended = false;
     while (early.Raw.Poll(event)) ended |= event.Type == TransportEvent::Kind::Disconnected;

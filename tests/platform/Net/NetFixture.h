@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -116,10 +117,27 @@ void Pump(int frames, Peers&... peers) {
   for (int i = 0; i < frames; ++i) (peers.Scene.Frame(1.0f / 60.0f), ...);
 }
 
-/// The probe of that object on this peer, or null.
-inline Probe* ProbeOf(const MemoryPeer& peer, NetworkObjectId id) {
+/// What a test relies on being there; a test that finds nothing fails.
+template <class T>
+T& Must(T* found) {
+  if (!found) throw std::runtime_error("something the test relies on is missing");
+  return *found;
+}
+
+/// The probe of that object on this peer; a test that finds none fails.
+inline Probe& ProbeOf(const MemoryPeer& peer, NetworkObjectId id) {
   NetworkObject* object = peer.Manager.FindObject(id);
-  return object ? object->Object().Get<Probe>() : nullptr;
+  Probe* probe = object ? object->Object().Get<Probe>() : nullptr;
+  if (!probe) throw std::runtime_error(fmt::format("no probe {} on this peer", id));
+  return *probe;
+}
+
+/// The networked object of that name on this peer; a test that finds none fails.
+inline NetworkObject& Placed(const World& world, const std::string& name) {
+  SceneObject* object = world.Find(name);
+  NetworkObject* network = object ? object->Get<NetworkObject>() : nullptr;
+  if (!network) throw std::runtime_error(fmt::format("no networked {} here", name));
+  return *network;
 }
 
 }  // namespace Gearvolt

@@ -56,15 +56,15 @@ TEST(NetworkSceneSync, PlacedObjectsAreMatchedAndAScenesObjectsWaitForItsLoad) {
   client.Manager.StartClient();
   Pump(3, server, client);
 
-  NetworkObject* gate = client.Scene.Find("Gate")->Get<NetworkObject>();
+  NetworkObject* gate = &Placed(client.Scene, "Gate");
   EXPECT_TRUE(gate->IsSpawned());
-  EXPECT_EQ(gate->Id(), server.Scene.Find("Gate")->Get<NetworkObject>()->Id());
+  EXPECT_EQ(gate->Id(), Placed(server.Scene, "Gate").Id());
   EXPECT_EQ(client.Scene.FindAll<NetworkObject>().size(), 1u) << "matched, not copied";
 
   int everywhere = 0;
   server.Manager.LoadScene("Arena", [&] { ++everywhere; });
   NetworkObject& turret = server.Manager.Instantiate("Probe");
-  server.Scene.MoveToScene(turret.Object(), server.Scene.Find("ArenaDoor")->SceneId());
+  server.Scene.MoveToScene(turret.Object(), Placed(server.Scene, "ArenaDoor").Object().SceneId());
   turret.Spawn(1);
   Pump(3, server, client);
   EXPECT_EQ(everywhere, 0) << "the client has not loaded the scene yet";
@@ -74,9 +74,9 @@ TEST(NetworkSceneSync, PlacedObjectsAreMatchedAndAScenesObjectsWaitForItsLoad) {
   clientHook.Pending();
   Pump(3, server, client);
   EXPECT_EQ(everywhere, 1);
-  NetworkObject* door = client.Scene.Find("ArenaDoor")->Get<NetworkObject>();
+  NetworkObject* door = &Placed(client.Scene, "ArenaDoor");
   EXPECT_TRUE(door->IsSpawned());
-  EXPECT_EQ(door->Id(), server.Scene.Find("ArenaDoor")->Get<NetworkObject>()->Id());
+  EXPECT_EQ(door->Id(), Placed(server.Scene, "ArenaDoor").Id());
   NetworkObject* copy = client.Manager.FindObject(turret.Id());
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->Object().SceneId(), door->Object().SceneId()) << "spawned into the client's copy of the scene";
@@ -97,9 +97,7 @@ TEST(NetworkSceneSync, ALateJoinerLoadsTheScenesAlreadyOpen) {
   client.Manager.SetSceneLoader(clientHook.Loader());
   client.Manager.StartClient();
   Pump(4, server, client);
-  SceneObject* door = client.Scene.Find("IslandDoor");
-  ASSERT_NE(door, nullptr);
-  EXPECT_TRUE(door->Get<NetworkObject>()->IsSpawned());
+  EXPECT_TRUE(Placed(client.Scene, "IslandDoor").IsSpawned());
   EXPECT_EQ(everywhere, 1);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "NetFixture.h"
 
 namespace Gearvolt {
@@ -23,6 +25,7 @@ struct Session {
         response.Approved = false;
         response.Reason = "banned from this server";
       }
+      if (payload == "{") throw std::runtime_error("not a record");
       if (payload == "player") {
         response.CreatePlayerObject = true;
         response.PlayerTemplate = "Probe";
@@ -56,7 +59,7 @@ struct Session {
   /// A probe spawned by the server, owned by `owner`, after `setUp` has run on it.
   NetworkObjectId SpawnProbe(ClientId owner, const std::function<void(Probe&)>& setUp = {}) {
     NetworkObject& object = Server->Manager.Instantiate("Probe");
-    if (setUp) setUp(*object.Object().Get<Probe>());
+    if (setUp) setUp(Must(object.Object().Get<Probe>()));
     object.Spawn(owner);
     Run(3);
     return object.Id();
@@ -75,6 +78,7 @@ TEST(NetworkSession, ApprovalAdmitsOrRefusesWithAReason) {
       {"plain", "hello", NetworkManager::DefaultProtocolVersion, true, ""},
       {"refused by the check", "banned", NetworkManager::DefaultProtocolVersion, false, "banned from this server"},
       {"another protocol", "hello", NetworkManager::DefaultProtocolVersion + 1, false, "protocol version"},
+      {"unreadable payload", "{", NetworkManager::DefaultProtocolVersion, false, "unreadable connection payload"},
       {"payload too large", std::string(5000, 'x'), NetworkManager::DefaultProtocolVersion, false, "payload"},
   };
   for (const Case& c : cases) {
@@ -134,6 +138,19 @@ TEST(NetworkSession, AServerMayShutDownFromItsOwnCallbacks) {
   EXPECT_TRUE(session.Server->Manager.SpawnedObjects().empty());
 }
 
+TEST(NetworkSession, AClientStillConnectingMayHostInstead) {
+  Session session;
+  MemoryPeer late(session.Network, session.Server->Manager.ListenPort());
+  ASSERT_TRUE(late.Manager.StartClient());
+  late.Manager.SetHostListens(false);  // a local match that nobody else joins
+  ASSERT_TRUE(late.Manager.StartHost());
+  EXPECT_TRUE(late.Manager.IsHost());
+  EXPECT_EQ(late.Manager.LocalClientId(), ServerClientId);
+  Pump(3, *session.Server, late);
+  EXPECT_TRUE(session.Server->Manager.ConnectedClientIds().empty());
+  EXPECT_FALSE(late.Manager.StartClient()) << "a running host stays a host";
+}
+
 TEST(NetworkSession, AnObjectArrivesWithItsVariables) {
   Session session;
   MemoryPeer& owner = session.Join();
@@ -143,16 +160,15 @@ TEST(NetworkSession, AnObjectArrivesWithItsVariables) {
     probe.Record = Badge{"Ann", 3, Gear::High};
     probe.Secret = 9;
   });
-  Probe* mine = ProbeOf(owner, id);
-  Probe* theirs = ProbeOf(other, id);
-  ASSERT_TRUE(mine && theirs);
+  Probe* mine = &ProbeOf(owner, id);
+  Probe* theirs = &ProbeOf(other, id);
   // Values are in place when the spawn callback runs, and no change callback follows.
   EXPECT_EQ(mine->Journal, (std::vector<std::string>{"spawn 55 Ann 9"}));
   EXPECT_EQ(theirs->Journal, (std::vector<std::string>{"spawn 55 Ann 7"})) << "owner-only value seen by another";
   EXPECT_EQ(mine->Record.Value(), (Badge{"Ann", 3, Gear::High}));
   EXPECT_TRUE(mine->IsOwner());
   EXPECT_FALSE(theirs->IsOwner());
-  EXPECT_FALSE(ProbeOf(*session.Server, id)->IsOwner());
+  EXPECT_FALSE(ProbeOf(*session.Server, id).IsOwner());
   EXPECT_EQ(theirs->OwnerClientId(), 1u);
   EXPECT_TRUE(mine->IsClient() && !mine->IsServer() && !mine->IsHost());
 }
@@ -162,9 +178,9 @@ TEST(NetworkSession, OnlyWritersChangeVariablesAndCallbacksRunInsideTheAssignmen
   MemoryPeer& owner = session.Join();
   MemoryPeer& other = session.Join();
   const NetworkObjectId id = session.SpawnProbe(1);
-  Probe& server = *ProbeOf(*session.Server, id);
-  Probe& mine = *ProbeOf(owner, id);
-  Probe& theirs = *ProbeOf(other, id);
+  Probe& server = ProbeOf(*session.Server, id);
+  Probe& mine = ProbeOf(owner, id);
+  Probe& theirs = ProbeOf(other, id);
 
   theirs.Regenerating = true;  // the owner's to write
   server.Regenerating = true;  // the owner's, not the server's
@@ -193,12 +209,12 @@ TEST(NetworkSession, CallsReachTheirPeersAndObeyTheirSenderRule) {
   MemoryPeer& owner = session.Join();
   MemoryPeer& other = session.Join();
   const NetworkObjectId id = session.SpawnProbe(1);
-  Probe& server = *ProbeOf(*session.Server, id);
+  Probe& server = ProbeOf(*session.Server, id);
 
-  ProbeOf(owner, id)->Act(-300000, 2.5f, Gear::High, true, Vector3(1, -2, 3), "héllo");
-  ProbeOf(other, id)->Act(1, 1.0f, Gear::Low, false, Vector3(0), "not mine");
-  ProbeOf(other, id)->Knock(7);
-  ProbeOf(owner, id)->Hit(9, true);  // a client cannot broadcast
+  ProbeOf(owner, id).Act(-300000, 2.5f, Gear::High, true, Vector3(1, -2, 3), "héllo");
+  ProbeOf(other, id).Act(1, 1.0f, Gear::Low, false, Vector3(0), "not mine");
+  ProbeOf(other, id).Knock(7);
+  ProbeOf(owner, id).Hit(9, true);  // a client cannot broadcast
   session.Run(3);
   EXPECT_EQ(server.Journal,
             (std::vector<std::string>{"spawn 100  7", "act -300000 2.5 1 true 1 -2 3 héllo from 1", "knock 7 from 2"}));
@@ -206,8 +222,8 @@ TEST(NetworkSession, CallsReachTheirPeersAndObeyTheirSenderRule) {
   server.Hit(4, true);
   server.Hit.To({2}, 5, false);
   session.Run(3);
-  EXPECT_EQ(ProbeOf(owner, id)->Journal, (std::vector<std::string>{"spawn 100  7", "hit 4 true"}));
-  EXPECT_EQ(ProbeOf(other, id)->Journal, (std::vector<std::string>{"spawn 100  7", "hit 4 true", "hit 5 false"}));
+  EXPECT_EQ(ProbeOf(owner, id).Journal, (std::vector<std::string>{"spawn 100  7", "hit 4 true"}));
+  EXPECT_EQ(ProbeOf(other, id).Journal, (std::vector<std::string>{"spawn 100  7", "hit 4 true", "hit 5 false"}));
   EXPECT_EQ(server.Journal.size(), 3u) << "a server that is no client does not call itself";
 }
 
@@ -215,7 +231,7 @@ TEST(NetworkSession, AHostsCallToItselfRunsInsideTheSend) {
   Session session(true);
   MemoryPeer& client = session.Join();
   const NetworkObjectId id = session.SpawnProbe(ServerClientId);
-  Probe& host = *ProbeOf(*session.Server, id);
+  Probe& host = ProbeOf(*session.Server, id);
 
   host.Hit(1, true);
   // The handler ran before Hit returned, and the call it made ran inside it.
@@ -223,7 +239,7 @@ TEST(NetworkSession, AHostsCallToItselfRunsInsideTheSend) {
   host.Act(3, 0.5f, Gear::Low, false, Vector3(0), "");
   EXPECT_EQ(host.Journal.back(), "act 3 0.5 0 false 0 0 0  from 0");
   session.Run(3);
-  EXPECT_EQ(ProbeOf(client, id)->Journal, (std::vector<std::string>{"spawn 100  7", "hit 1 true", "hit 2 false"}))
+  EXPECT_EQ(ProbeOf(client, id).Journal, (std::vector<std::string>{"spawn 100  7", "hit 1 true", "hit 2 false"}))
       << "remote peers see the calls in the order they were made";
 }
 
@@ -232,8 +248,8 @@ TEST(NetworkSession, DespawnAndDestructionReachEveryPeer) {
   MemoryPeer& client = session.Join();
   const NetworkObjectId despawned = session.SpawnProbe(1);
   const NetworkObjectId destroyed = session.SpawnProbe(1);
-  auto journal = ProbeOf(client, despawned)->SharedJournal;
-  Handle<Probe> handle(ProbeOf(client, despawned));
+  auto journal = ProbeOf(client, despawned).SharedJournal;
+  Handle<Probe> handle(&ProbeOf(client, despawned));
 
   session.Server->Manager.FindObject(despawned)->Despawn();
   session.Server->Scene.Destroy(session.Server->Manager.FindObject(destroyed)->Object());
@@ -253,9 +269,9 @@ TEST(NetworkSession, PlayerObjectsBelongToTheirClientAndLeaveWithIt) {
   NetworkObject* firstPlayer = session.Server->Manager.PlayerObject(1);
   ASSERT_NE(firstPlayer, nullptr);
   const NetworkObjectId id = firstPlayer->Id();
-  EXPECT_TRUE(ProbeOf(first, id)->IsLocalPlayer());
-  EXPECT_FALSE(ProbeOf(second, id)->IsLocalPlayer());
-  EXPECT_FALSE(ProbeOf(*session.Server, id)->IsLocalPlayer()) << "a dedicated server has no local player";
+  EXPECT_TRUE(ProbeOf(first, id).IsLocalPlayer());
+  EXPECT_FALSE(ProbeOf(second, id).IsLocalPlayer());
+  EXPECT_FALSE(ProbeOf(*session.Server, id).IsLocalPlayer()) << "a dedicated server has no local player";
 
   first.Manager.Shutdown();
   session.Run(3);
@@ -268,15 +284,17 @@ TEST(NetworkSession, OwnershipMovesAndTheSenderRuleFollows) {
   Session session;
   session.Join();
   MemoryPeer& second = session.Join();
-  const NetworkObjectId id = session.SpawnProbe(1);
+  const NetworkObjectId id = session.SpawnProbe(1, [](Probe& probe) { probe.Secret = 9; });
+  EXPECT_EQ(ProbeOf(second, id).Secret.Value(), 7);
   session.Server->Manager.FindObject(id)->ChangeOwnership(2);
   session.Run(3);
-  Probe& theirs = *ProbeOf(second, id);
+  Probe& theirs = ProbeOf(second, id);
   EXPECT_TRUE(theirs.IsOwner());
+  EXPECT_EQ(theirs.Secret.Value(), 9) << "the new owner reads what only owners see";
   EXPECT_EQ(theirs.Journal.back(), "owner 1->2");
   theirs.Act(1, 1.0f, Gear::Low, true, Vector3(0), "now mine");
   session.Run(3);
-  EXPECT_EQ(ProbeOf(*session.Server, id)->Journal.back(), "act 1 1 0 true 0 0 0 now mine from 2");
+  EXPECT_EQ(ProbeOf(*session.Server, id).Journal.back(), "act 1 1 0 true 0 0 0 now mine from 2");
 }
 
 TEST(NetworkSession, SendsOnePacketPerPeerPerFrame) {
@@ -284,7 +302,7 @@ TEST(NetworkSession, SendsOnePacketPerPeerPerFrame) {
   session.Join();
   session.Join();
   const NetworkObjectId id = session.SpawnProbe(1);
-  Probe& server = *ProbeOf(*session.Server, id);
+  Probe& server = ProbeOf(*session.Server, id);
   const std::size_t before = session.Server->Wire.PacketsSent();
   for (int i = 0; i < 10; ++i) {
     server.Health = i;
@@ -300,8 +318,8 @@ TEST(NetworkSession, ShutdownFlushesWhatIsQueued) {
   Session session;
   MemoryPeer& client = session.Join();
   const NetworkObjectId id = session.SpawnProbe(1);
-  auto journal = ProbeOf(client, id)->SharedJournal;
-  ProbeOf(*session.Server, id)->Hit(6, false);
+  auto journal = ProbeOf(client, id).SharedJournal;
+  ProbeOf(*session.Server, id).Hit(6, false);
   session.Server->Manager.Shutdown();
   EXPECT_EQ(journal->back(), "spawn 100  7");
   client.Scene.Frame(1.0f / 60.0f);

@@ -60,7 +60,10 @@ struct Movers {
   }
   void Run(int frames) { Pump(frames, Server, *Owner, *Watcher); }
   static Transform& Of(MemoryPeer& peer, NetworkObjectId id) {
-    return peer.Manager.FindObject(id)->Object().GetTransform();
+    return Must(peer.Manager.FindObject(id)).Object().GetTransform();
+  }
+  static NetworkTransform& Sync(MemoryPeer& peer, NetworkObjectId id) {
+    return Must(Must(peer.Manager.FindObject(id)).Object().Get<NetworkTransform>());
   }
 };
 
@@ -95,16 +98,12 @@ TEST(NetworkTransformSync, ATeleportSnapsAndAStoppedCommitSendsNothing) {
 
   crate.SetLocalPosition(Vector3(2.0f, 0.0f, 0.0f));
   movers.Run(30);
-  movers.Server.Manager.FindObject(movers.Crate)
-      ->Object()
-      .Get<NetworkTransform>()
-      ->Teleport(Vector3(50.0f, 0.0f, 0.0f), IdentityRotation);
+  Movers::Sync(movers.Server, movers.Crate).Teleport(Vector3(50.0f, 0.0f, 0.0f), IdentityRotation);
   movers.Server.Scene.Frame(1.0f / 60.0f);
   movers.Watcher->Scene.Frame(1.0f / 60.0f);
   EXPECT_NEAR(Movers::Of(*movers.Watcher, movers.Crate).LocalPosition().x, 50.0f, 0.001f) << "no glide across the map";
 
-  auto& owned = *movers.Owner->Manager.FindObject(movers.Mover)->Object().Get<NetworkTransform>();
-  owned.SetCanCommitToTransform(false);
+  Movers::Sync(*movers.Owner, movers.Mover).SetCanCommitToTransform(false);
   Movers::Of(*movers.Owner, movers.Mover).SetLocalPosition(Vector3(9.0f));
   crate.SetLocalPosition(Vector3(51.0f, 0.0f, 0.0f));
   movers.Run(20);

@@ -47,24 +47,26 @@ TEST_F(PhysicsTest, TurningABodyKinematicStopsItsFlightAndItStillPushes) {
 }
 
 TEST_F(PhysicsTest, FieldsChangedAtRunTimeReachTheShape) {
-  SceneObject& detector = Sphere("Detector", {0, 0, 0}, 1.0f, true);
+  SceneObject& detector = world.Create("Detector");
+  auto& sphere = detector.Add<SphereCollider>({.Radius = 1.0f, .IsTrigger = true});
   Box("Robot", {0, 0, 3}, Vector3(1));
   physics.Step(World::FixedStep);
   EXPECT_EQ(physics.OverlapSphere({0, 0, 1.5f}, 0.1f).size(), 0u);
-  detector.Get<SphereCollider>()->Radius = 2.0f;  // a weapon sizes its bot's detector
-  detector.Get<Collider>()->Refresh();
+  sphere.Radius = 2.0f;  // a weapon sizes its bot's detector
+  sphere.Refresh();
   EXPECT_EQ(physics.OverlapSphere({0, 0, 1.5f}, 0.1f).size(), 1u);
   detector.GetTransform().SetLocalScale(Vector3(2));
   physics.Step(World::FixedStep);
-  EXPECT_NEAR(detector.Get<Collider>()->WorldBounds().Max.x, 4.0f, 0.05f);
+  EXPECT_NEAR(sphere.WorldBounds().Max.x, 4.0f, 0.05f);
 }
 
 TEST_F(PhysicsTest, ManyRestingBodiesOutgrowTheSmallPools) {
   Floor();
   std::vector<SceneObject*> crates;
   for (int i = 0; i < 150; ++i) {
-    crates.push_back(
-        &Box("Crate", {static_cast<float>(i % 15) * 2 - 14, 0.6f, static_cast<float>(i / 15) * 2 - 9}, Vector3(0.5f)));
+    const float column = static_cast<float>(i % 15);
+    const float row = static_cast<float>(i / 15);  // NOLINT(bugprone-integer-division): whole rows
+    crates.push_back(&Box("Crate", {column * 2 - 14, 0.6f, row * 2 - 9}, Vector3(0.5f)));
     crates.back()->Add<RigidBody>();
   }
   Steps(100);

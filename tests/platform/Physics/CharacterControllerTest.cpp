@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include "PhysicsFixture.h"
@@ -29,7 +30,8 @@ class ControllerTest : public PhysicsTest, public ::testing::WithParamInterface<
   }
   /// Drives for `seconds` with a steady velocity plus gravity, as game code does each frame.
   void Drive(Vector3 velocity, float seconds) {
-    for (float t = 0; t < seconds; t += World::FixedStep) {
+    const int frames = static_cast<int>(std::lround(seconds / World::FixedStep));
+    for (int i = 0; i < frames; ++i) {
       world.Frame(World::FixedStep);
       controller->Move((velocity + Vector3(0, -15.0f, 0) * 0.1f) * World::FixedStep);
     }
@@ -89,6 +91,18 @@ TEST_P(ControllerTest, PushesItselfOutOfSomethingItWasPlacedInside) {
   controller->GetTransform().SetPosition({0, -0.4f, 0});
   Drive({0, 0, 0}, 0.1f);
   EXPECT_GE(At().y, -0.01f);
+}
+
+TEST_P(ControllerTest, IsPushedOutOfWhatMovesIntoIt) {
+  Drive({0, -1, 0}, 0.2f);
+  SceneObject& door = Box("Door", {3, 1, 0}, {1, 2, 4});
+  door.Add<RigidBody>({.IsKinematic = true});
+  Steps(1);
+  door.GetTransform().SetPosition({0.8f, 1, 0});  // now 0.2 m into the robot's side
+  Steps(1);
+  controller->Move({0, -0.01f, 0});
+  EXPECT_LT(At().x, -0.19f);
+  EXPECT_GE(At().y, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEachGround, ControllerTest, ::testing::Values(Ground::Box, Ground::Mesh));

@@ -3,13 +3,10 @@
 namespace Gearvolt {
 namespace {
 
-constexpr int ShotLayer = 8;
-constexpr int PickUpLayer = 9;
-
 /// A shot as the weapons make it: a moving body whose box is a trigger.
 SceneObject& Shot(World& world, Vector3 at, float speed) {
   SceneObject& shot = world.Create("Shot");
-  shot.Layer = ShotLayer;
+  shot.Layer = PhysicsWorld::Of(world)->Layers().IndexOf("Shot");
   shot.GetTransform().SetPosition(at);
   shot.Add<BoxCollider>({.Size = Vector3(0.2f), .IsTrigger = true});
   shot.Add<RigidBody>({.UseGravity = false}).SetVelocity({0, 0, speed});
@@ -17,11 +14,15 @@ SceneObject& Shot(World& world, Vector3 at, float speed) {
 }
 
 TEST_F(PhysicsTest, TheLayerMatrixKeepsShotsFromPickUpsButNotFromWalls) {
+  LayerTable& layers = physics.Layers();
+  layers.SetName(8, "Shot");
+  layers.SetName(9, "PickUp");
+  EXPECT_EQ(layers.Mask({"Shot", "PickUp", "Nothing"}), LayerBit(8) | LayerBit(9));
   for (const bool matrixAllows : {true, false}) {
     SCOPED_TRACE(matrixAllows);
-    physics.Layers().SetCollides(ShotLayer, PickUpLayer, matrixAllows);
+    layers.SetCollides(layers.IndexOf("Shot"), layers.IndexOf("PickUp"), matrixAllows);
     SceneObject& pickUp = Sphere("PickUp", {0, 0, 3}, 0.5f, true);
-    pickUp.Layer = PickUpLayer;
+    pickUp.Layer = layers.IndexOf("PickUp");
     SceneObject& wall = Box("Wall", {0, 0, 6}, {4, 4, 1});
     SceneObject& shot = Shot(world, {0, 0, 0}, 10);
     Listen(shot);
@@ -35,6 +36,7 @@ TEST_F(PhysicsTest, TheLayerMatrixKeepsShotsFromPickUpsButNotFromWalls) {
 }
 
 TEST_F(PhysicsTest, IgnoringAPairLetsAShotLeaveItsOwnerButHitTheNextRobot) {
+  physics.Layers().SetName(8, "Shot");
   SceneObject& owner = Box("Owner", {0, 0, 0}, Vector3(1));
   Box("Target", {0, 0, 4}, Vector3(1));
   SceneObject& shot = Shot(world, {0, 0, 0}, 10);  // starts inside its owner

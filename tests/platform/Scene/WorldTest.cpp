@@ -101,5 +101,21 @@ TEST(World, TransformsComposeThroughParents) {
   EXPECT_NEAR(Yaw(child.GetTransform().Forward()), 90.0f, 1e-3f);
 }
 
+struct SawDesign {
+  int _attackDamage = 60;
+  float _attackInterval = 0.5f;
+};
+
+class Saw final : public Component, public Designed<SawDesign> {};
+
+TEST(World, DesignedComponentsTakeTheirDesignHoweverItIsPassed) {
+  World world;
+  SceneObject& object = world.Create("Saw");
+  EXPECT_EQ(object.Add<Saw>({._attackDamage = 80})._attackDamage, 80);
+  SawDesign design{._attackDamage = 90};
+  EXPECT_EQ(object.Add<Saw>(design)._attackDamage, 90);  // a mutable design is no constructor argument
+  EXPECT_EQ(object.Add<Saw>()._attackInterval, 0.5f);
+}
+
 }  // namespace
 }  // namespace Gearvolt

@@ -1,0 +1,122 @@
+#include "devices/Renderer/Renderer.h"
+
+#include <chrono>
+
+#include "devices/Renderer/Shaders.h"
+#include "platform/Scene/World.h"
+
+namespace Gearvolt {
+
+Renderer::Renderer()
+    : _mesh(Shaders::MeshVertex, Shaders::MeshFragment),
+      _depth(Shaders::DepthVertex, Shaders::DepthFragment),
+      _blob(Shaders::BlobVertex, Shaders::BlobFragment),
+      _bright(Shaders::FullScreenVertex, Shaders::BrightFragment),
+      _blur(Shaders::FullScreenVertex, Shaders::BlurFragment),
+      _composite(Shaders::FullScreenVertex, Shaders::CompositeFragment),
+      _canvas(Shaders::CanvasVertex, Shaders::CanvasFragment),
+      _billboard(Shaders::BillboardVertex, Shaders::BillboardFragment) {
+  PrepareMeshUniforms();
+  glGenVertexArrays(1, &_emptyVao);
+  PrepareBlobs();
+  PrepareCanvas();
+  PrepareEffects();
+}
+
+Renderer::~Renderer() {
+  glDeleteVertexArrays(1, &_emptyVao);
+  glDeleteVertexArrays(1, &_blobVao);
+  glDeleteBuffers(1, &_blobCorners);
+  glDeleteBuffers(1, &_blobInstances);
+  glDeleteVertexArrays(1, &_canvasVao);
+  glDeleteBuffers(1, &_canvasVertices);
+  glDeleteBuffers(1, &_canvasIndices);
+  glDeleteVertexArrays(1, &_effectVao);
+  glDeleteBuffers(1, &_effectVertices);
+  glDeleteBuffers(1, &_effectIndices);
+  if (_shadowFramebuffer) glDeleteFramebuffers(1, &_shadowFramebuffer);
+  if (_shadowTexture) glDeleteTextures(1, &_shadowTexture);
+}
+
+void Renderer::Render(const World& world, Vector2 drawableSize, const DrawList2D* overlay) {
+  const auto started = std::chrono::steady_clock::now();
+  _stats = {};
+  _time = static_cast<float>(world.Time().Time);
+  const int width = static_cast<int>(drawableSize.x);
+  const int height = static_cast<int>(drawableSize.y);
+  bool drewScreen = false;
+  for (const Camera* camera : Camera::All()) {
+    if (&camera->GetWorld() != &world) continue;
+    if (camera->Target) {
+      FrameTargets& targets = TargetsFor(*camera, camera->Target->Width, camera->Target->Height);
+      RenderCamera(*camera, targets, targets.Output().Framebuffer, camera->Target->Width, camera->Target->Height,
+                   false);
+      _cache.LinkImage(camera->Target->ImageId, targets.Output().Texture);
+    } else {
+      _screen.Prepare(width, height, Quality::Current().Msaa, false);
+      RenderCamera(*camera, _screen, 0, width, height, drewScreen);
+      drewScreen = true;
+    }
+  }
+  if (!drewScreen) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Color background = SceneLighting::Active().Background;
+    glClearColor(background.R, background.G, background.B, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  if (overlay) DrawCanvas(*overlay, drawableSize);
+  _stats.CpuMilliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+FrameTargets& Renderer::TargetsFor(const Camera& camera, int width, int height) {
+  FrameTargets& targets = _textures[camera.Target->ImageId];
+  targets.Prepare(width, height, Quality::Current().Msaa, true);
+  return targets;
+}
+
+void Renderer::RenderCamera(const Camera& camera, FrameTargets& targets, GLuint output, int width, int height,
+                            bool blend) {
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+  const QualitySettings& quality = Quality::Current();
+  const Lighting& light = SceneLighting::Active();
+  _list.Collect(camera, aspect, !quality.ShadowMap);
+  _stats.Visible += _list.Visible;
+  _stats.Culled += _list.Culled;
+  _shadowsReady = false;
+  if (quality.ShadowMap) {
+    _lightViewProjection = LightViewProjection(camera, light);
+    _list.CollectShadowCasters(camera.GetWorld(), _lightViewProjection);
+  }
+  _cache.UploadInstances(_list.Instances);
+  if (quality.ShadowMap) DrawShadowMap(quality.ShadowMapSize);
+  DrawScene(camera, light, targets, aspect);
+  targets.Resolve();
+  PostProcessing(camera, targets, output, width, height, blend);
+}
+
+ImageData Renderer::RenderToImage(const Camera& camera, int width, int height) {
+  FrameTargets targets;
+  targets.Prepare(width, height, Quality::Current().Msaa, true);
+  _time = static_cast<float>(camera.GetWorld().Time().Time);
+  RenderCamera(camera, targets, targets.Output().Framebuffer, width, height, false);
+  ImageData image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4))};
+  glBindFramebuffer(GL_FRAMEBUFFER, targets.Output().Framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Rgba.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return image;
+}
+
+ImageData Renderer::ReadScreen(Vector2 drawableSize) const {
+  const int width = static_cast<int>(drawableSize.x);
+  const int height = static_cast<int>(drawableSize.y);
+  ImageData image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4))};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Rgba.data());
+  FlipRows(image);
+  return image;
+}
+
+}  // namespace Gearvolt

@@ -1,0 +1,231 @@
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "devices/Renderer/Renderer.h"
+#include "platform/Scene/Transform.h"
+#include "platform/Scene/World.h"
+
+namespace Gearvolt {
+
+namespace {
+
+Vector3 Linear(Color color) { return glm::pow(Vector3{color.R, color.G, color.B}, Vector3{2.2f}); }
+
+/// Where the camera looks on the ground, where shadows matter most.
+Vector3 FocusPoint(const Camera& camera, float ground) {
+  const Vector3 eye = camera.GetTransform().Position();
+  const Vector3 forward = camera.GetTransform().Forward();
+  const float distance = forward.y < -0.05f ? (ground - eye.y) / forward.y : 20.0f;
+  return eye + forward * std::clamp(distance, 0.0f, 60.0f);
+}
+
+void SetBlend(BlendMode mode) {
+  if (mode == BlendMode::Opaque) {
+    glDisable(GL_BLEND);
+    return;
+  }
+  glEnable(GL_BLEND);
+  if (mode == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  if (mode == BlendMode::Transparent)
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+void Renderer::PrepareMeshUniforms() {
+  const GlProgram& p = _mesh;
+  _meshUniforms = MeshUniforms{p.Uniform("uViewProjection"),
+                               p.Uniform("uLightViewProjection"),
+                               p.Uniform("uMainTransform"),
+                               p.Uniform("uNoiseTransform"),
+                               p.Uniform("uBaseColor"),
+                               p.Uniform("uEmission"),
+                               p.Uniform("uUnlit"),
+                               p.Uniform("uMain"),
+                               p.Uniform("uNoise"),
+                               p.Uniform("uEye"),
+                               p.Uniform("uSunDirection"),
+                               p.Uniform("uSunColor"),
+                               p.Uniform("uSkyColor"),
+                               p.Uniform("uGroundColor"),
+                               p.Uniform("uRimColor"),
+                               p.Uniform("uFogColor"),
+                               p.Uniform("uFog"),
+                               p.Uniform("uShadowStrength"),
+                               p.Uniform("uShadowMap"),
+                               p.Uniform("uShadow"),
+                               p.Uniform("uShadowTexel")};
+}
+
+Matrix4 Renderer::LightViewProjection(const Camera& camera, const Lighting& light) const {
+  constexpr float Reach = 24.0f;
+  const Vector3 direction = glm::normalize(light.SunDirection);
+  const Vector3 up = std::abs(direction.y) > 0.99f ? Axis::Forward : Axis::Up;
+  const Vector3 focus = FocusPoint(camera, light.GroundHeight);
+  Matrix4 view = glm::lookAtLH(focus - direction * 60.0f, focus, up);
+  // Snap to whole texels so that shadow edges hold still while the camera moves.
+  const float texel = 2.0f * Reach / static_cast<float>(Quality::Current().ShadowMapSize);
+  const Vector4 origin = view * Vector4(0.0f, 0.0f, 0.0f, 1.0f);
+  view = glm::translate(Matrix4(1.0f), Vector3{std::round(origin.x / texel) * texel - origin.x,
+                                               std::round(origin.y / texel) * texel - origin.y, 0.0f}) *
+         view;
+  return glm::orthoLH_NO(-Reach, Reach, -Reach, Reach, 1.0f, 140.0f) * view;
+}
+
+void Renderer::DrawShadowMap(int size) {
+  if (_shadowSize != size) {
+    if (_shadowTexture) glDeleteTextures(1, &_shadowTexture);
+    if (!_shadowFramebuffer) glGenFramebuffers(1, &_shadowFramebuffer);
+    glGenTextures(1, &_shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    _shadowSize = size;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+  glViewport(0, 0, size, size);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  _depth.Use();
+  SetUniform(_depth.Uniform("uViewProjection"), _lightViewProjection);
+  for (const DrawBatch& batch : _list.Casters) {
+    const GpuMesh& mesh = _cache.Mesh(*batch.Mesh);
+    glBindVertexArray(mesh.Vao);
+    _cache.BindInstances(batch.First);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.Count));
+    ++_stats.DrawCalls;
+    _stats.Triangles += mesh.IndexCount / 3 * static_cast<int>(batch.Count);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  _shadowsReady = true;
+}
+
+void Renderer::DrawScene(const Camera& camera, const Lighting& light, const FrameTargets& targets, float aspect) {
+  glBindFramebuffer(GL_FRAMEBUFFER, targets.SceneFramebuffer());
+  glViewport(0, 0, targets.Width(), targets.Height());
+  const Vector3 clear = Linear(camera.ClearToBackground ? light.Background : camera.ClearColor);
+  glClearColor(clear.x, clear.y, clear.z, camera.ClearToBackground ? 1.0f : camera.ClearColor.A);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // space is left-handed
+  glCullFace(GL_BACK);
+  const Matrix4 viewProjection = camera.Projection(aspect) * camera.View();
+  _mesh.Use();
+  const MeshUniforms& u = _meshUniforms;
+  SetUniform(u.ViewProjection, viewProjection);
+  SetUniform(u.LightViewProjection, _lightViewProjection);
+  SetUniform(u.Eye, camera.GetTransform().Position());
+  SetUniform(u.SunDirection, glm::normalize(light.SunDirection));
+  SetUniform(u.SunColor, Linear(light.SunColor) * light.SunIntensity);
+  SetUniform(u.SkyColor, Linear(light.SkyColor) * light.AmbientIntensity);
+  SetUniform(u.GroundColor, Linear(light.GroundColor) * light.AmbientIntensity);
+  SetUniform(u.RimColor, Linear(light.RimColor) * light.RimIntensity);
+  SetUniform(u.FogColor, Linear(light.FogColor));
+  SetUniform(u.Fog, Vector2{light.FogStart, light.FogEnd});
+  SetUniform(u.ShadowStrength, light.ShadowStrength);
+  SetUniform(u.ShadowMap, _shadowsReady ? 1 : 0);
+  SetUniform(u.ShadowTexel, 1.0f / static_cast<float>(std::max(_shadowSize, 1)));
+  SetUniform(u.Main, 0);
+  SetUniform(u.Noise, 1);
+  SetUniform(u.Shadow, 2);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, _shadowsReady ? _shadowTexture : 0);
+  DrawBatches(_list.Opaque);
+  DrawBlobs(viewProjection, light);
+  DrawEffects(camera, viewProjection);
+  _mesh.Use();
+  glDepthMask(GL_FALSE);
+  DrawBatches(_list.Transparent);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void Renderer::DrawBatches(const std::vector<DrawBatch>& batches) {
+  const MeshUniforms& u = _meshUniforms;
+  for (const DrawBatch& batch : batches) {
+    const Material& material = *batch.Surface;
+    const GpuMesh& mesh = _cache.Mesh(*batch.Mesh);
+    SetBlend(material.Blend);
+    material.DoubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+    const Vector3 base = Linear(material.BaseColor);
+    SetUniform(u.BaseColor, Vector4{base, material.BaseColor.A});
+    SetUniform(u.Emission, Linear(material.Emission));
+    SetUniform(u.Unlit, material.Shading == ShadingModel::Unlit ? 1 : 0);
+    const TextureSlot& main = material.MainTexture;
+    const TextureSlot& noise = material.Noise;
+    SetUniform(u.MainTransform, Vector4{main.Scale, main.Offset + material.ScrollSpeed * _time});
+    SetUniform(u.NoiseTransform, Vector4{noise.Scale, noise.Offset + material.NoiseScrollSpeed * _time});
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _cache.Texture(main.Image.get()));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _cache.Texture(noise.Image.get()));
+    glBindVertexArray(mesh.Vao);
+    _cache.BindInstances(batch.First);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.Count));
+    ++_stats.DrawCalls;
+    _stats.Triangles += mesh.IndexCount / 3 * static_cast<int>(batch.Count);
+  }
+  glBindVertexArray(0);
+}
+
+void Renderer::PrepareBlobs() {
+  const float corners[8] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
+  glGenVertexArrays(1, &_blobVao);
+  glBindVertexArray(_blobVao);
+  glGenBuffers(1, &_blobCorners);
+  glBindBuffer(GL_ARRAY_BUFFER, _blobCorners);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glGenBuffers(1, &_blobInstances);
+  glBindBuffer(GL_ARRAY_BUFFER, _blobInstances);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glVertexAttribDivisor(1, 1);
+  glBindVertexArray(0);
+}
+
+void Renderer::DrawBlobs(const Matrix4& viewProjection, const Lighting& light) {
+  if (_list.Blobs.empty()) return;
+  _blobData.clear();
+  for (const BlobShadow& blob : _list.Blobs) {
+    _blobData.push_back({blob.Position.x, blob.Position.z, blob.Radius, blob.Opacity});
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, _blobInstances);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_blobData.size() * sizeof(Vector4)), _blobData.data(),
+               GL_STREAM_DRAW);
+  _blob.Use();
+  SetUniform(_blob.Uniform("uViewProjection"), viewProjection);
+  SetUniform(_blob.Uniform("uLift"), light.GroundHeight + 0.015f);
+  SetUniform(_blob.Uniform("uStrength"), std::clamp(light.ShadowStrength, 0.0f, 1.0f));
+  SetBlend(BlendMode::Transparent);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(_blobVao);
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(_blobData.size()));
+  ++_stats.DrawCalls;
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace Gearvolt

@@ -1,0 +1,175 @@
+#include "platform/Ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/Ui/Layout.h"
+
+namespace Gearvolt {
+namespace {
+
+/// Scratch list of a node's children for layout groups; reused, as a group is done with it
+/// before the pass goes down to the children.
+std::vector<RectTransform*>& Scratch() {
+  static std::vector<RectTransform*> scratch;
+  return scratch;
+}
+
+void CollectChildren(const RectTransform& node, std::vector<RectTransform*>& out) {
+  out.clear();
+  for (Transform* child : node.Object().GetTransform().Children()) {
+    SceneObject& object = child->Object();
+    if (!object.ActiveSelf() || object.IsBeingDestroyed()) continue;
+    if (auto* box = object.Get<RectTransform>()) out.push_back(box);
+  }
+}
+
+}  // namespace
+
+UiSystem::UiSystem(World& world) : _world(world) {
+  _receiveSystem = world.AddSystem(Stage::Receive, [this](float) { Receive(); });
+  _drawSystem = world.AddSystem(Stage::Draw, [this](float) { Paint(); });
+  _input.Delivered.Add(this, 0, [this](const InputEvent& event) { Dispatch(event); });
+}
+
+UiSystem::~UiSystem() {
+  _world.RemoveSystem(_receiveSystem);
+  _world.RemoveSystem(_drawSystem);
+}
+
+void UiSystem::SetScreen(Vector2 size, Rect safeArea) {
+  _screen = size;
+  _safe = safeArea.Intersect({0.0f, 0.0f, size.x, size.y});
+  _drawList.ScreenSize = size;
+}
+
+float UiSystem::UnitScale() const { return std::min(_safe.Width / 1280.0f, _safe.Height / 720.0f); }
+
+void UiSystem::Receive() {
+  Layout();
+  DropHidden();
+  _input.Deliver(_world.Time().UnscaledTime);
+}
+
+void UiSystem::Layout() {
+  _pass = ++RectTransform::_lastPass;
+  std::vector<Canvas*> canvases = _world.FindAll<Canvas>();
+  std::erase_if(canvases, [](Canvas* c) { return !c->Enabled() || !c->Get<RectTransform>(); });
+  for (Canvas* canvas : canvases) {
+    Frame frame;
+    RectTransform& root = *canvas->Get<RectTransform>();
+    canvas->_visible = PlaceRoot(*canvas, root, frame);
+    if (canvas->_visible) LayoutNode(root, frame);
+  }
+  // Depths are known only once placed: far world canvases first, then screen canvases by order.
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->Mode != b->Mode) return a->Mode == CanvasMode::World;
+    if (a->Mode == CanvasMode::World) return a->Depth() > b->Depth();
+    return a->SortOrder < b->SortOrder;
+  });
+  _order.assign(canvases.begin(), canvases.end());
+}
+
+bool UiSystem::PlaceRoot(Canvas& canvas, RectTransform& root, Frame& frame) {
+  frame.Clip = {0.0f, 0.0f, _screen.x, _screen.y};
+  if (canvas.Mode == CanvasMode::Screen) {
+    frame.Unit = std::min(_safe.Width / canvas.ReferenceSize.x, _safe.Height / canvas.ReferenceSize.y);
+    frame.Parent = _safe;
+    root.Stretch();
+    return true;
+  }
+  const auto projected = canvas.Project ? canvas.Project(canvas.GetTransform().Position()) : std::nullopt;
+  if (!projected) return false;
+  canvas._depth = projected->z;
+  frame.Unit = UnitScale() * canvas.WorldScale;
+  // A zero-sized parent at the projected point: the root's pivot lands on it.
+  root.AnchorMin = root.AnchorMax = Vector2(0.0f);
+  frame.Parent = {projected->x, projected->y, 0.0f, 0.0f};
+  return true;
+}
+
+void UiSystem::LayoutNode(RectTransform& node, const Frame& frame) {
+  const Vector2 anchorMin = frame.Parent.Min() + node.AnchorMin * frame.Parent.Size();
+  const Vector2 anchorBox = (node.AnchorMax - node.AnchorMin) * frame.Parent.Size();
+  auto* group = node.Get<LayoutGroup>();
+  if (group && !group->Enabled()) group = nullptr;
+  if (group && group->FitContent) {
+    CollectChildren(node, Scratch());
+    const Vector2 box = anchorBox / frame.Unit + node.Size;
+    node.Size += group->ContentSize(Scratch(), box) - box;
+  }
+  const Vector2 size = glm::max(anchorBox + node.Size * frame.Unit, Vector2(0.0f));
+  const Vector2 pivot = anchorMin + anchorBox * node.Pivot + node.Position * frame.Unit;
+  node._layout = {pivot.x - node.Pivot.x * size.x, pivot.y - node.Pivot.y * size.y, size.x, size.y};
+  Inherit(node, frame, pivot);
+  if (group) {
+    CollectChildren(node, Scratch());
+    group->Arrange(Scratch(), size / frame.Unit);
+  }
+  LayoutChildren(node, frame);
+}
+
+void UiSystem::Inherit(RectTransform& node, const Frame& frame, Vector2 pivot) const {
+  const Vector3 local = node.GetTransform().LocalScale();
+  const Vector2 k{local.x, local.y};
+  node._scale = frame.Scale * k;
+  node._offset = frame.Offset + frame.Scale * pivot * (Vector2(1.0f) - k);
+  node._clip = frame.Clip;
+  node._unit = frame.Unit;
+  const auto* canvasGroup = node.Get<CanvasGroup>();
+  node._alpha = frame.Alpha * (canvasGroup ? canvasGroup->Alpha : 1.0f);
+  node._interactable = frame.Interactable && (!canvasGroup || canvasGroup->Interactable);
+  node._blocks = frame.Blocks && (!canvasGroup || canvasGroup->BlocksTouches);
+  node._pass = _pass;
+}
+
+void UiSystem::LayoutChildren(RectTransform& node, const Frame& frame) {
+  Frame inner = frame;
+  inner.Parent = node._layout;
+  inner.Scale = node._scale;
+  inner.Offset = node._offset;
+  inner.Alpha = node._alpha;
+  inner.Interactable = node._interactable;
+  inner.Blocks = node._blocks;
+  if (FirstWidget(node.Object(), [](const Widget& widget) { return widget.ClipsChildren(); }))
+    inner.Clip = inner.Clip.Intersect(node.ScreenRect());
+  const bool canvasRoot = node.Get<Canvas>() && node.Get<Canvas>()->Mode == CanvasMode::Screen;
+  for (Transform* child : node.Object().GetTransform().Children()) {
+    SceneObject& object = child->Object();
+    if (!object.ActiveSelf() || object.IsBeingDestroyed()) continue;
+    auto* box = object.Get<RectTransform>();
+    if (!box || object.Get<Canvas>()) continue;  // a canvas inside another is a root of its own
+    if (canvasRoot && box->IgnoreSafeArea) {
+      Frame full = inner;
+      full.Parent = {0.0f, 0.0f, _screen.x, _screen.y};
+      LayoutNode(*box, full);
+    } else {
+      LayoutNode(*box, inner);
+    }
+  }
+}
+
+void UiSystem::Paint() {
+  Layout();
+  _drawList.Clear();
+  _drawList.ScreenSize = _screen;
+  Painter painter(_drawList);
+  for (const Handle<Canvas>& canvas : _order) {
+    if (canvas && canvas->_visible) PaintNode(*canvas->Get<RectTransform>(), painter);
+  }
+}
+
+void UiSystem::PaintNode(RectTransform& node, Painter& painter) {
+  if (!node.Shown() || node._alpha <= 0.0f) return;
+  painter.SetClip(node._clip);
+  painter.SetAlpha(node._alpha);
+  FirstWidget(node.Object(), [&painter](Widget& widget) {
+    widget.Draw(painter);
+    return false;
+  });
+  for (Transform* child : node.Object().GetTransform().Children()) {
+    auto* box = child->Object().Get<RectTransform>();
+    if (box && !child->Object().Get<Canvas>()) PaintNode(*box, painter);
+  }
+}
+
+}  // namespace Gearvolt
