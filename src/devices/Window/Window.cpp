@@ -68,6 +68,7 @@ std::unique_ptr<Window> Window::OpenOrExit(const WindowSettings& settings) {
 }
 
 Window::~Window() {
+  glFinish();  // the driver's workers go idle before the context goes
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

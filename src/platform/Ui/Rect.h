@@ -1,10 +1,11 @@
 #pragma once
-/// Rectangles and colours of the interface, in pixels with the origin top left and Y down.
+/// Rectangles of the interface, in pixels with the origin top left and Y down.
 
 #include <algorithm>
 #include <cstdint>
 
 #include "platform/Core/Math.h"
+#include "platform/Graphics/Color.h"
 
 namespace Gearvolt {
 
@@ -32,30 +33,6 @@ struct Rect {
   [[nodiscard]] Rect Offset(Vector2 by) const { return {X + by.x, Y + by.y, Width, Height}; }
   static Rect FromMinMax(Vector2 min, Vector2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
   bool operator==(const Rect&) const = default;
-};
-
-/// A colour with straight alpha, each channel 0..1.
-struct Color {
-  float R = 1.0f, G = 1.0f, B = 1.0f, A = 1.0f;
-
-  /// From 0xRRGGBB, opaque.
-  static constexpr Color Hex(std::uint32_t rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-  }
-  [[nodiscard]] constexpr Color WithAlpha(float alpha) const { return {R, G, B, alpha}; }
-  [[nodiscard]] constexpr Color Faded(float factor) const { return {R, G, B, A * factor}; }
-  /// Darker (factor < 1) or lighter (factor > 1), keeping alpha.
-  [[nodiscard]] Color Shade(float factor) const {
-    return {std::clamp(R * factor, 0.0f, 1.0f), std::clamp(G * factor, 0.0f, 1.0f), std::clamp(B * factor, 0.0f, 1.0f),
-            A};
-  }
-  /// As the draw list keeps it: 0xRRGGBBAA.
-  [[nodiscard]] std::uint32_t Packed() const {
-    auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return byte(R) << 24 | byte(G) << 16 | byte(B) << 8 | byte(A);
-  }
-  bool operator==(const Color&) const = default;
 };
 
 }  // namespace Gearvolt

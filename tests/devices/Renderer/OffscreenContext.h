@@ -20,6 +20,8 @@ class OffscreenTest : public ::testing::Test {
 
   static void SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // The driver's shader cache writes from a thread of its own, which the leak checker trips on.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     // Held for the whole run, so that the driver stays loaded until the leak check has read
     // its names.
     static const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
