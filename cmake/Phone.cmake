@@ -3,8 +3,8 @@
 #
 # The compiler must never see /usr/include, whose glibc headers would shadow its own C library.
 # So each header-only library is shown to it by a link to its own include folder alone, gathered
-# in one folder of the build tree; Bullet is compiled from Debian's source package, unpacked
-# into the build tree.
+# in one folder of the build tree; fmt and Bullet are compiled from Debian's source packages,
+# unpacked into the build tree.
 
 set(GEARVOLT_HOST_INCLUDE /usr/include CACHE PATH "Where the system's header-only libraries live")
 set(GEARVOLT_PHONE_INCLUDE ${CMAKE_BINARY_DIR}/include)
@@ -35,6 +35,7 @@ set(STB_INCLUDE_DIR ${GEARVOLT_PHONE_INCLUDE}/stb)
 
 gearvolt_phone_target(glm::glm)
 gearvolt_phone_target(nlohmann_json::nlohmann_json)
+# Only named by the desktop tools, which configure here but are not built.
 gearvolt_phone_target(CLI11::CLI11)
 add_library(gearvolt_boost INTERFACE)
 target_include_directories(gearvolt_boost SYSTEM INTERFACE ${GEARVOLT_PHONE_INCLUDE})
