@@ -1,4 +1,10 @@
 # Every library comes from the system's packages (see debian-packages.txt).
+# The phone build has its own set-up.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/Phone.cmake)
+  return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)

@@ -77,18 +77,20 @@ TEST(Accounts, RenameGivesTheNameAHashAndFourDigits) {
   AccountsFixture accounts;
   const Session session = accounts.SignIn(SecretA);
   const Credentials self{session.Player.PlayerId, session.Token};
-  const std::regex suffixed("Ace#[0-9]{4}");
+  const std::pair<const char*, const char*> renames[] = {{"Ace", "Ace"},       {"Ace#1234", "Ace"},
+                                                         {"user#", "user"},    {"Ace#0000", "Ace"},
+                                                         {"Ace#12", "Ace#12"}, {"A#b#9999", "A#b"}};
   std::set<std::string> seen;
-  for (const char* name : {"Ace", "Ace#1234", "Ace#0000"}) {
+  for (const auto& [name, bare] : renames) {
     const auto stored = accounts.Book->Rename(self, name);
     ASSERT_TRUE(stored) << stored.Error();
-    EXPECT_TRUE(std::regex_match(stored.Value(), suffixed)) << stored.Value();
+    EXPECT_TRUE(std::regex_match(stored.Value(), std::regex(std::string(bare) + "#[0-9]{4}"))) << stored.Value();
     EXPECT_EQ(accounts.Book->Find(self.PlayerId).PlayerName, stored.Value());
     seen.insert(stored.Value());
   }
-  EXPECT_GT(seen.size(), 1u) << "the digits are drawn, not fixed";
-  EXPECT_TRUE(std::regex_match(accounts.Book->Rename(self, "Ace#12").Value(), std::regex("Ace#12#[0-9]{4}")));
+  EXPECT_GT(seen.size(), 3u) << "the digits are drawn, not fixed";
   EXPECT_FALSE(accounts.Book->Rename(self, ""));
+  EXPECT_FALSE(accounts.Book->Rename(self, "#"));
   EXPECT_FALSE(accounts.Book->Rename(self, "#1234"));
   EXPECT_FALSE(accounts.Book->Rename(self, std::string(Accounts::MaximumNameLength + 1, 'x')));
 }

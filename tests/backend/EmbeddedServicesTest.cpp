@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
+
+#include "ConfigFixture.h"
 
 #include "platform/Core/Log.h"
 #include "platform/Scene/World.h"
@@ -12,30 +12,13 @@
 namespace Gearvolt {
 namespace {
 
-/// A configuration folder of the test's own, removed afterwards.
-class ConfigFixture {
- public:
-  ConfigFixture() {
-    static int made = 0;
-    _path = std::filesystem::temp_directory_path() /
-            ("gearvolt-config-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-    std::filesystem::create_directories(_path);
-  }
-  ~ConfigFixture() { std::filesystem::remove_all(_path); }
-  void Write(const char* file, const char* text) const { std::ofstream(_path / file) << text; }
-  [[nodiscard]] std::string Path() const { return _path.string(); }
-
- private:
-  std::filesystem::path _path;
-};
-
 /// One device: a world, its saves and the embedded services over a fixture folder.
 struct Device {
   World Game;
   std::unique_ptr<EmbeddedServices> Services;
 
   Device(const ConfigFixture& config, KeyValueStore& saves, std::uint64_t seed = 11) {
-    auto opened = EmbeddedServices::Open({.ConfigFolder = config.Path(), .Seed = seed}, saves, Game);
+    auto opened = EmbeddedServices::Open({.ConfigDir = config.Path(), .Seed = seed}, saves, Game);
     EXPECT_TRUE(opened) << opened.Error();
     Services = std::move(opened.Value());
   }
@@ -118,14 +101,21 @@ TEST(EmbeddedServices, HandsOutBothConfigurationsOfTheFolder) {
   EXPECT_EQ(offers.Values().GetString("DailyCoin").Value(), "100");
 }
 
-TEST(EmbeddedServices, AFolderWithABadFileNamesIt) {
-  ConfigFixture config;
-  config.Write("offers.json", "[\"not\", \"an object\"]");
+TEST(EmbeddedServices, AFolderThatCannotBeReadIsNamedWithTheFileAtFault) {
+  const std::pair<const char*, const char*> files[] = {{"offers.json", "[\"not\", \"an object\"]"},
+                                                       {"balancing.json", "{\"DefaultCoin\": "}};
   auto saves = KeyValueStore::InMemory();
   World world;
-  const auto opened = EmbeddedServices::Open({.ConfigFolder = config.Path()}, *saves, world);
-  ASSERT_FALSE(opened);
-  EXPECT_NE(opened.Error().find("offers.json"), std::string::npos) << opened.Error();
+  for (const auto& [file, text] : files) {
+    ConfigFixture config;
+    config.Write(file, text);
+    const auto opened = EmbeddedServices::Open({.ConfigDir = config.Path()}, *saves, world);
+    ASSERT_FALSE(opened) << file;
+    EXPECT_NE(opened.Error().find(file), std::string::npos) << opened.Error();
+  }
+  const auto missing = EmbeddedServices::Open({.ConfigDir = "no-such-config-folder"}, *saves, world);
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.Error().find("no-such-config-folder"), std::string::npos) << missing.Error();
 }
 
 TEST(EmbeddedServices, ALonePlayersTicketStaysInProgressAndFormsAreLogged) {

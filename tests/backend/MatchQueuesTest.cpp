@@ -137,6 +137,16 @@ TEST(MatchQueues, AssignmentFollowsTheServersAnswer) {
   EXPECT_EQ(fixture.Poll("d").State, AssignmentState::Failed);
 }
 
+TEST(MatchQueues, AServerThatNeverAnswersFailsItsTicketsForGood) {
+  QueuesFixture fixture;
+  fixture.Join("a", "Duello");
+  fixture.Join("b", "Duello");
+  fixture.Wait(31.0);
+  EXPECT_EQ(fixture.Poll("a").State, AssignmentState::Failed);
+  fixture.Launcher.Launches[0].Answer.Resolve({"127.0.0.1", 7777});
+  EXPECT_EQ(fixture.Poll("b").State, AssignmentState::Failed) << "a late answer changes nothing";
+}
+
 TEST(MatchQueues, RefusesUnknownQueuesAndTicketsForOthers) {
   QueuesFixture fixture;
   EXPECT_FALSE(fixture.Queues.Create("a", {"Chess", {{"a", JsonValue::Object()}}}, 0.0));

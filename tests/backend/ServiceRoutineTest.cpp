@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ConfigFixture.h"
 #include "backend/Embedded/EmbeddedServices.h"
 #include "platform/Scene/RoutineRunner.h"
 #include "platform/Scene/World.h"
@@ -44,11 +45,14 @@ class Chain final : public Component {
 };
 
 struct ChainFixture {
+  ConfigFixture Folder;
   World Game;
   std::unique_ptr<KeyValueStore> Saves = KeyValueStore::InMemory();
   std::unique_ptr<EmbeddedServices> Services;
   ChainFixture() {
-    Services = std::move(EmbeddedServices::Open({.ConfigFolder = "no-such-config-folder"}, *Saves, Game).Value());
+    auto opened = EmbeddedServices::Open({.ConfigDir = Folder.Path()}, *Saves, Game);
+    EXPECT_TRUE(opened) << opened.Error();
+    Services = std::move(opened.Value());
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Game.Frame(1.0f / 60.0f);

@@ -10,8 +10,9 @@ namespace {
 std::string SecretKey(std::string_view secret) { return "account.secret." + Sha256::Hex(secret); }
 std::string NameKey(std::string_view playerId) { return fmt::format("account.name.{}", playerId); }
 
-/// `name` without a "#" and four digits at its end.
+/// `name` without a "#" and four digits, or a lone "#", at its end.
 std::string_view BareName(std::string_view name) {
+  if (!name.empty() && name.back() == '#') return name.substr(0, name.size() - 1);
   if (name.size() < 5 || name[name.size() - 5] != '#') return name;
   for (std::size_t i = name.size() - 4; i < name.size(); ++i) {
     if (name[i] < '0' || name[i] > '9') return name;

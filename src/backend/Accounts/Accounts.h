@@ -3,6 +3,8 @@
 /// the secret's hash, so what it stores cannot sign anyone in. A sign-in gives a session token
 /// that every later request of that player carries.
 
+#include <boost/describe/class.hpp>
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,11 +21,13 @@ struct Credentials {
   std::string PlayerId;
   std::string Token;
 };
+BOOST_DESCRIBE_STRUCT(Credentials, (), (PlayerId, Token))
 
 struct Session {
   std::string Token;
   PlayerAccount Player;
 };
+BOOST_DESCRIBE_STRUCT(Session, (), (Token, Player))
 
 class Accounts {
  public:

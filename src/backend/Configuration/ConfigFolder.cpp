@@ -10,6 +10,10 @@ std::string ConfigFolder::DefaultPath() { return GEARVOLT_CONFIG_DIR; }
 
 Outcome<ConfigSet> ConfigFolder::Read(const std::string& folder) {
   const std::filesystem::path root(folder);
+  std::error_code error;
+  if (!std::filesystem::is_directory(root, error)) {
+    return Outcome<ConfigSet>::Failure(folder + ": no such configuration folder");
+  }
   auto balancing = ReadFile((root / "balancing.json").string());
   if (!balancing) return Outcome<ConfigSet>::Failure(balancing.Error());
   auto offers = ReadFile((root / "offers.json").string());

@@ -20,7 +20,7 @@ class ConfigFolder {
   /// The folder that programs use when none is given.
   static std::string DefaultPath();
   /// Both files of `folder`; a file that is missing gives an empty configuration, one that is
-  /// not a JSON object an error that names it.
+  /// not a JSON object an error that names it, as does a folder that is not there.
   static Outcome<ConfigSet> Read(const std::string& folder);
   static Outcome<ConfigValues> ReadFile(const std::string& path);
 };

@@ -7,7 +7,7 @@ namespace Gearvolt {
 Outcome<std::unique_ptr<EmbeddedServices>> EmbeddedServices::Open(const EmbeddedSetup& setup, KeyValueStore& device,
                                                                   World& world) {
   using Opened = Outcome<std::unique_ptr<EmbeddedServices>>;
-  auto configuration = ConfigFolder::Read(setup.ConfigFolder);
+  auto configuration = ConfigFolder::Read(setup.ConfigDir);
   if (!configuration) return Opened::Failure(configuration.Error());
   auto services = std::make_unique<EmbeddedServices>(setup, std::move(configuration.Value()), device,
                                                      [&world] { return world.Time().UnscaledTime; });

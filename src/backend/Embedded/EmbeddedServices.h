@@ -14,8 +14,8 @@ namespace Gearvolt {
 class World;
 
 struct EmbeddedSetup {
-  /// Where balancing.json and offers.json are.
-  std::string ConfigFolder = {};
+  /// Where balancing.json and offers.json are; the folder of the source tree unless given.
+  std::string ConfigDir = ConfigFolder::DefaultPath();
   /// Seeds the device secret, ids and tokens; give it real entropy outside tests.
   std::uint64_t Seed = 0;
   MatchmakingTiming Matchmaking = {};

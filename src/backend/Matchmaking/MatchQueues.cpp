@@ -22,7 +22,7 @@ Outcome<std::string> MatchQueues::Create(const std::string& owner, const TicketR
   do {
     id = fmt::format("{:016x}", _random.NextBits());
   } while (_tickets.count(id));
-  _tickets[id] = Ticket{owner, request.Queue, request.Players.front(), now, now, State::Waiting, {}};
+  _tickets[id] = Ticket{owner, request.Queue, request.Players.front(), now, now, 0.0, State::Waiting, {}};
   _queues[request.Queue].push_back(id);
   Assign(request.Queue, now);
   return Outcome<std::string>::Success(std::move(id));
@@ -53,6 +53,9 @@ void MatchQueues::Expire(double now) {
     const bool stale = now - ticket.Polled > _timing.TicketLifetime;
     const bool finished = ticket.Now == State::Found || ticket.Now == State::Failed;
     if (stale && ticket.Now == State::Waiting) Fail(at->first, "the ticket expired");
+    if (ticket.Now == State::Launching && now - ticket.Launched > _timing.LaunchTimeout) {
+      Fail(at->first, "the match server did not answer in time");
+    }
     at = stale && finished ? _tickets.erase(at) : std::next(at);
   }
 }
@@ -63,19 +66,20 @@ void MatchQueues::Assign(const std::string& queue, double now) {
   while (waiting.size() >= places) {
     std::vector<std::string> group(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(places));
     waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(places));
-    Launch(queue, std::move(group));
+    Launch(queue, std::move(group), now);
   }
   // Two players who have both waited long enough play with the places that are filled.
   if (waiting.size() >= 2 && now - _tickets[waiting[1]].Created >= _timing.FillWait) {
-    Launch(queue, std::exchange(waiting, {}));
+    Launch(queue, std::exchange(waiting, {}), now);
   }
 }
 
-void MatchQueues::Launch(const std::string& queue, std::vector<std::string> group) {
+void MatchQueues::Launch(const std::string& queue, std::vector<std::string> group, double now) {
   MatchRequest request{queue, {}};
   for (const std::string& id : group) {
     Ticket& ticket = _tickets[id];
     ticket.Now = State::Launching;
+    ticket.Launched = now;
     request.Players.push_back(ticket.Player);
   }
   _launcher.Launch(request).Then(*this,
@@ -85,7 +89,7 @@ void MatchQueues::Launch(const std::string& queue, std::vector<std::string> grou
 void MatchQueues::Finish(const std::vector<std::string>& group, const Outcome<ServerAddress>& outcome) {
   for (const std::string& id : group) {
     const auto found = _tickets.find(id);
-    if (found == _tickets.end()) continue;
+    if (found == _tickets.end() || found->second.Now != State::Launching) continue;
     if (!outcome) {
       Fail(id, "the match server could not start: " + outcome.Error());
       continue;

@@ -19,6 +19,8 @@ struct MatchmakingTiming {
   double FillWait = 4.0;
   /// A ticket unpolled for this long expires; a finished one is forgotten.
   double TicketLifetime = 10.0;
+  /// A match server that has not answered by then has failed.
+  double LaunchTimeout = 30.0;
 };
 
 class MatchQueues final : public Tracked {
@@ -41,13 +43,14 @@ class MatchQueues final : public Tracked {
     MatchmakingPlayer Player;
     double Created = 0.0;
     double Polled = 0.0;
+    double Launched = 0.0;
     State Now = State::Waiting;
     ServerAssignment Assignment;
   };
 
   void Expire(double now);
   void Assign(const std::string& queue, double now);
-  void Launch(const std::string& queue, std::vector<std::string> group);
+  void Launch(const std::string& queue, std::vector<std::string> group, double now);
   void Finish(const std::vector<std::string>& group, const Outcome<ServerAddress>& outcome);
   void Fail(const std::string& id, std::string message);
 

@@ -115,7 +115,7 @@ void Controls(SceneObject& root) {
   charge.Fill = FillMethod::Radial;
   charge.FillAmount = 0.65f;
   charge.RingWidth = 10.0f;
-  charge.RaycastTarget = false;
+  charge.Touchable = false;
   IconLabel(ulti.Object(), "UltiIcon", "\uF241", Color::White(), 50.0f);
 
   OnScreenButton& item = UiBuild::Add<OnScreenButton>(root, "EquipmentButton");
@@ -130,7 +130,7 @@ void Banner(SceneObject& root) {
   pulse.Box().Pivot = {0.0f, 0.0f};
   Image& plate = UiBuild::Add<Image>(pulse.Object(), "Plate", Style::Panel(Style::Blue));
   plate.Box().Stretch();
-  plate.RaycastTarget = false;
+  plate.Touchable = false;
   Style::Text(pulse.Object(), "Message", "", 30.0f).AutoShrink = true;
   pulse.Show("Welcome to the yard!");
 }

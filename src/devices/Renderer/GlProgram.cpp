@@ -42,6 +42,15 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
   throw std::runtime_error(std::string("shader program does not link: ") + log.data());
 }
 
+GLint GlProgram::Uniform(const char* name) const {
+  for (const auto& [key, location] : _uniforms) {
+    if (key == name) return location;
+  }
+  const GLint location = glGetUniformLocation(_id, name);
+  _uniforms.emplace_back(name, location);
+  return location;
+}
+
 GlProgram::~GlProgram() {
   if (_id) glDeleteProgram(_id);
 }
@@ -50,6 +59,7 @@ GlProgram& GlProgram::operator=(GlProgram&& other) noexcept {
   if (this != &other) {
     if (_id) glDeleteProgram(_id);
     _id = other._id;
+    _uniforms = std::move(other._uniforms);
     other._id = 0;
   }
   return *this;

@@ -4,6 +4,8 @@
 #include <GLES3/gl3.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Core/Math.h"
 
@@ -15,17 +17,20 @@ class GlProgram {
   /// Compiles and links; a failure is a programming error and throws with the driver's log.
   GlProgram(const char* vertexSource, const char* fragmentSource);
   ~GlProgram();
-  GlProgram(GlProgram&& other) noexcept : _id(other._id) { other._id = 0; }
+  GlProgram(GlProgram&& other) noexcept : _id(other._id), _uniforms(std::move(other._uniforms)) { other._id = 0; }
   GlProgram& operator=(GlProgram&& other) noexcept;
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
   void Use() const { glUseProgram(_id); }
-  [[nodiscard]] GLint Uniform(const char* name) const { return glGetUniformLocation(_id, name); }
+  /// The location of a uniform named by a string literal; each name is asked of the driver once.
+  [[nodiscard]] GLint Uniform(const char* name) const;
   [[nodiscard]] GLuint Id() const { return _id; }
 
  private:
   GLuint _id = 0;
+  // Keyed by the literal's address, so a repeated look-up compares pointers only.
+  mutable std::vector<std::pair<const char*, GLint>> _uniforms;
 };
 
 /// Uniform writers, so draw code reads as a list of values.

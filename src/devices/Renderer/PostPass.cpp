@@ -46,8 +46,10 @@ void Renderer::PostProcessing(const Camera& camera, FrameTargets& targets, GLuin
     glViewport(0, 0, half.Width, half.Height);
     glBindTexture(GL_TEXTURE_2D, targets.Scene().Texture);
     FullScreen();
+    // Widening passes, so that a glow reaches well beyond what shines.
     Blur(half, targets.Half(1), 1.0f);
-    Blur(half, targets.Half(1), 2.5f);
+    Blur(half, targets.Half(1), 2.0f);
+    Blur(half, targets.Half(1), 4.0f);
   }
   const bool focus = post.Blurs();
   if (focus) {

@@ -51,6 +51,12 @@ class Renderer {
   void SetImage(std::uint32_t id, const ImageData& image) { _cache.SetImage(id, image); }
   /// The glyph atlas of the draw list, with signed distances in its alpha channel (0.5 on the edge).
   void SetGlyphAtlas(const ImageData& atlas) { _cache.SetGlyphAtlas(atlas); }
+  /// Uploads the atlas only when its revision differs from the one uploaded last.
+  void SetGlyphAtlas(const ImageData& atlas, std::uint32_t revision) {
+    if (revision == _atlasRevision) return;
+    _cache.SetGlyphAtlas(atlas);
+    _atlasRevision = revision;
+  }
 
   [[nodiscard]] const RenderStats& Stats() const { return _stats; }
 
@@ -101,6 +107,7 @@ class Renderer {
   bool _shadowsReady = false;
   Matrix4 _lightViewProjection{1.0f};
   float _time = 0.0f;
+  std::uint32_t _atlasRevision = 0;
   FrameTargets _screen;
   std::map<std::uint32_t, FrameTargets> _textures;
   std::vector<Vector4> _blobData;

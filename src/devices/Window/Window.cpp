@@ -11,7 +11,8 @@ namespace Gearvolt {
 namespace {
 
 bool StartVideo(std::string& error) {
-  if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  // Counted by SDL, so that each window's own quit leaves others' video running.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
   error = std::string("no display: ") + SDL_GetError();
   return false;
 }
@@ -37,12 +38,14 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
                                         settings.Width, settings.Height, flags);
   if (!window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
     error = std::string("no OpenGL ES 3 context: ") + SDL_GetError();
     SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   int major = 0;
@@ -51,6 +54,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     error = "no OpenGL ES 3 context: the driver offers only version " + std::to_string(major);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_GL_SetSwapInterval(settings.VSync ? 1 : 0);
@@ -68,6 +72,7 @@ std::unique_ptr<Window> Window::OpenOrExit(const WindowSettings& settings) {
 }
 
 Window::~Window() {
+  glFinish();  // the driver's workers go idle before the context goes
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

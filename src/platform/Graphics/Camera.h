@@ -31,7 +31,7 @@ class Camera final : public Component {
   float FieldOfView = 40.0f;
   float Near = 0.3f;
   float Far = 250.0f;
-  /// Cameras draw in rising order of depth.
+  /// Cameras draw in rising order of depth, as it was when they were enabled.
   int Depth = 0;
   /// Layers it shows, one bit a layer.
   std::uint32_t CullingMask = 0xFFFFFFFFu;

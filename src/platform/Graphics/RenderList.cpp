@@ -50,7 +50,7 @@ void RenderList::Collect(const Camera& camera, float aspect, bool blobsForCaster
 
 void RenderList::AddBlob(const MeshRenderer& renderer, const Bounds& bounds, const Frustum& frustum, float ground) {
   const Vector3 size = bounds.Size();
-  const float radius = renderer.BlobRadius > 0.0f ? renderer.BlobRadius : 0.75f * std::max(size.x, size.z);
+  const float radius = renderer.BlobRadius > 0.0f ? renderer.BlobRadius : 0.65f * std::max(size.x, size.z);
   const float height = std::max(bounds.Min.y - ground, 0.0f);
   const float opacity = std::clamp(1.0f - height / 3.0f, 0.0f, 1.0f);
   // Nudged the way the sun throws shadows, so that some of the spot shows beside the thing.

@@ -103,7 +103,7 @@ void OnScreenButton::Draw(Painter& painter) {
   if (Face.A <= 0.0f) return;
   const Rect box = Box().ScreenRect();
   const float radius = std::min(box.Width, box.Height) * 0.5f;
-  painter.Arc(box.Center(), 0.0f, radius, 0.0f, 360.0f, _held ? Face.Shade(0.85f) : Face);
+  painter.Arc(box.Center(), 0.0f, radius, 0.0f, 360.0f, _held ? Face.Scaled(0.85f) : Face);
 }
 
 }  // namespace Gearvolt

@@ -47,7 +47,9 @@ class JsonCodec {
 
   template <class T>
   static JsonValue Write(const T& value, JsonStyle style) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (std::is_same_v<T, JsonValue>) {
+      return value;  // a document of its own, passed through whole
+    } else if constexpr (std::is_same_v<T, bool>) {
       return JsonValue::Bool(value);
     } else if constexpr (std::is_enum_v<T>) {
       return JsonValue::Integer(static_cast<std::int64_t>(value));
@@ -86,9 +88,13 @@ class JsonCodec {
     if (json.IsNull()) {
       if constexpr (IsJsonOptional<T>::value) value.reset();
       if constexpr (std::is_same_v<T, std::string>) value.clear();
+      if constexpr (std::is_same_v<T, JsonValue>) value = json;
       return true;  // null leaves the fresh value
     }
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (std::is_same_v<T, JsonValue>) {
+      value = json;
+      return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
       if (json.GetKind() != JsonValue::Kind::Bool) return Fail(error, "expected true or false");
       value = json.AsBool();
       return true;

@@ -1,6 +1,7 @@
 #include "platform/Net/NetworkBehaviour.h"
 #include "platform/Net/NetworkManager.h"
 #include "platform/Net/NetworkObject.h"
+#include "platform/Net/NetworkTransform.h"
 #include "platform/Net/NetworkVariable.h"
 
 namespace Gearvolt {
@@ -74,6 +75,7 @@ void NetworkManager::Register(NetworkObject& object) {
   object._spawned = true;
   _spawned[object._id] = &object;
   for (NetworkBehaviour* behaviour : object._behaviours) behaviour->_networkObject = &object;
+  for (NetworkTransform* transform : object._transforms) transform->Seed(Now());
 }
 
 bool NetworkManager::ReadVariables(NetworkObject& object, ByteReader& body) {
@@ -118,6 +120,7 @@ bool NetworkManager::OnOwnership(ByteReader& body) {
   NetworkObject* object = FindObject(id);
   if (!object) return true;
   const ClientId previous = std::exchange(object->_owner, owner);
+  for (NetworkTransform* transform : object->_transforms) transform->OwnerChanged();
   for (NetworkBehaviour* behaviour : object->_behaviours) behaviour->OnOwnershipChanged(previous, owner);
   return true;
 }

@@ -147,6 +147,7 @@ void NetworkManager::Receive() {
       OnPacket(connection->second, event.Data);
     }
   }
+  Interpolate();
   for (auto& [peer, connection] : _connections) {
     if (!connection.Approved && !connection.Closing && IsServer() &&
         Now() - connection.OpenedAt > _limits.HelloTimeout) {

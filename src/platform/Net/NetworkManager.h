@@ -103,6 +103,9 @@ class NetworkManager {
   /// Server: loads an additive scene here and on every client; `loadedEverywhere` runs once
   /// every client has reported it loaded. Objects in it reach a client only after that report.
   void LoadScene(const std::string& name, std::function<void()> loadedEverywhere = {});
+  /// Each peer unloads its own copy; this tells the layer the scene is gone here, so that
+  /// clients joining later are no longer asked to load it.
+  void SceneUnloaded(const std::string& name) { _scenes.erase(name); }
 
   [[nodiscard]] NetworkObject* FindObject(NetworkObjectId id) const;
   [[nodiscard]] NetworkObject* PlayerObject(ClientId client) const;
@@ -215,6 +218,8 @@ class NetworkManager {
   void WriteVariable(const NetworkVariableBase& variable, ByteWriter& body) const;
   void VariableWritten(NetworkVariableBase& variable);
   bool OnVariable(Connection& connection, ByteReader& body);
+  /// Moves every transform this peer does not write to where it should be shown now.
+  void Interpolate();
   void SendPoses();
   bool OnPose(Connection& connection, ByteReader& body);
   NetworkBehaviour* Locate(Connection& connection, ByteReader& body, NetworkObject*& object);

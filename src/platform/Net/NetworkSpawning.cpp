@@ -3,6 +3,7 @@
 #include "platform/Net/NetworkBehaviour.h"
 #include "platform/Net/NetworkManager.h"
 #include "platform/Net/NetworkObject.h"
+#include "platform/Net/NetworkTransform.h"
 #include "platform/Net/NetworkVariable.h"
 
 namespace Gearvolt {
@@ -163,6 +164,7 @@ void NetworkManager::ChangeOwner(NetworkObject& object, ClientId owner) {
       }
     }
   }
+  for (NetworkTransform* transform : object._transforms) transform->OwnerChanged();
   for (NetworkBehaviour* behaviour : object._behaviours) behaviour->OnOwnershipChanged(previous, owner);
 }
 

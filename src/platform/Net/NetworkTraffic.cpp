@@ -139,6 +139,15 @@ bool NetworkManager::OnVariable(Connection& connection, ByteReader& body) {
   return variable.Read(reader, true);
 }
 
+void NetworkManager::Interpolate() {
+  const double now = Now();
+  for (const auto& [id, object] : _spawned) {
+    for (NetworkTransform* transform : object->_transforms) {
+      if (!transform->IsAuthority()) transform->Interpolate(now);
+    }
+  }
+}
+
 void NetworkManager::SendPoses() {
   const double now = Now();
   ByteWriter body;

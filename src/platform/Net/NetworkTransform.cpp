@@ -26,22 +26,16 @@ void NetworkTransform::Teleport(Vector3 position, Quaternion rotation) {
   _teleportPending = true;
 }
 
-void NetworkTransform::OnNetworkSpawn() {
+void NetworkTransform::Seed(double now) {
   _lastReceived = 0;
   _hasSent = false;
-  // The spawn pose is where the first glide starts from.
-  _snapshots[0] =
-      Snapshot{GetWorld().Time().UnscaledTime, GetTransform().LocalPosition(), GetTransform().LocalRotation()};
+  _snapshots[0] = Snapshot{now, GetTransform().LocalPosition(), GetTransform().LocalRotation()};
   _snapshotCount = 1;
 }
 
-void NetworkTransform::OnOwnershipChanged(ClientId /*previous*/, ClientId /*current*/) {
-  _lastReceived = 0;  // the new authority counts from its own start
+void NetworkTransform::OwnerChanged() {
+  _lastReceived = 0;
   _hasSent = false;
-}
-
-void NetworkTransform::Update() {
-  if (IsSpawned() && !IsAuthority()) Interpolate(GetWorld().Time().UnscaledTime);
 }
 
 void NetworkTransform::WritePose(ByteWriter& writer, Vector3 position, Quaternion rotation) {

@@ -34,11 +34,6 @@ class NetworkTransform : public NetworkBehaviour {
   static void WritePose(ByteWriter& writer, Vector3 position, Quaternion rotation);
   static bool ReadPose(ByteReader& reader, Vector3& position, Quaternion& rotation);
 
- protected:
-  void OnNetworkSpawn() override;
-  void OnOwnershipChanged(ClientId previous, ClientId current) override;
-  void Update() override;
-
  private:
   friend class NetworkManager;
 
@@ -48,6 +43,11 @@ class NetworkTransform : public NetworkBehaviour {
     Quaternion Rotation = IdentityRotation;
   };
 
+  // The manager drives these, so that subclasses keep every callback for themselves.
+  /// At spawn: the spawn pose is where the first glide starts from.
+  void Seed(double now);
+  /// The new authority counts its poses from its own start.
+  void OwnerChanged();
   /// Writes the pose when one is due; false when there is nothing to send.
   bool TakePose(double now, ByteWriter& body);
   /// Takes a pose that arrived; false when it is malformed.

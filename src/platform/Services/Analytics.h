@@ -2,18 +2,20 @@
 /// Named analytics events. The game-services platform collects them once data collection has
 /// started; the second configuration platform records its own.
 
+#include <boost/describe/class.hpp>
+
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/Core/Pending.h"
+#include "platform/Json/Dictionary.h"
 
 namespace Gearvolt {
 
 struct AnalyticsEvent {
   std::string Name;
-  std::vector<std::pair<std::string, std::string>> Parameters;
+  Dictionary<std::string, std::string> Parameters;
 };
+BOOST_DESCRIBE_STRUCT(AnalyticsEvent, (), (Name, Parameters))
 
 class Analytics {
  public:

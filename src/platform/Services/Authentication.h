@@ -1,6 +1,8 @@
 #pragma once
 /// The game-services sign-in: an anonymous player per device, with an id and a display name.
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 
 #include "platform/Core/Event.h"
@@ -14,6 +16,7 @@ struct PlayerAccount {
   /// With its "#" and four digits once renamed; empty for a player never named.
   std::string PlayerName;
 };
+BOOST_DESCRIBE_STRUCT(PlayerAccount, (), (PlayerId, PlayerName))
 
 class Authentication {
  public:

@@ -2,6 +2,9 @@
 /// Matchmaking by tickets: a ticket names a queue and its players; its status is polled until
 /// the service assigns a match server or gives up.
 
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,13 +28,16 @@ struct MatchmakingPlayer {
   /// An object of the game's own fields, such as "Platform" and "Trophie".
   JsonValue CustomData = JsonValue::Object();
 };
+BOOST_DESCRIBE_STRUCT(MatchmakingPlayer, (), (Id, CustomData))
 
 struct TicketRequest {
   std::string Queue;
   std::vector<MatchmakingPlayer> Players;
 };
+BOOST_DESCRIBE_STRUCT(TicketRequest, (), (Queue, Players))
 
 enum class AssignmentState { InProgress, Found, Failed, Timeout };
+BOOST_DESCRIBE_ENUM(AssignmentState, InProgress, Found, Failed, Timeout)
 
 /// Where the match of a ticket is played, once Found.
 struct ServerAssignment {
@@ -41,11 +47,13 @@ struct ServerAssignment {
   /// Why, when Failed.
   std::string Message;
 };
+BOOST_DESCRIBE_STRUCT(ServerAssignment, (), (State, Ip, Port, Message))
 
 struct TicketStatus {
   /// Empty while the service has nothing to say about the ticket yet.
   std::optional<ServerAssignment> Assignment;
 };
+BOOST_DESCRIBE_STRUCT(TicketStatus, (), (Assignment))
 
 class Matchmaker {
  public:

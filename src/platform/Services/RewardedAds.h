@@ -2,6 +2,8 @@
 /// Rewarded video ads of the game's own: short clips that the game draws full-screen. The
 /// service keeps loaded ads ready; the interface provides the presenter that shows one.
 
+#include <boost/describe/class.hpp>
+
 #include <functional>
 #include <string>
 
@@ -14,11 +16,13 @@ struct AdClip {
   std::string Id;
   float Seconds = 5.0f;
 };
+BOOST_DESCRIBE_STRUCT(AdClip, (), (Id, Seconds))
 
 struct AdClosed {
   /// Watched to the end rather than closed early.
   bool Completed = false;
 };
+BOOST_DESCRIBE_STRUCT(AdClosed, (), (Completed))
 
 /// Shows `clip` full-screen and completes `closed` when the player leaves it.
 using AdPresenter = std::function<void(const AdClip& clip, Pending<AdClosed> closed)>;

@@ -1,6 +1,8 @@
 #pragma once
 /// Web requests the game makes itself, such as the form post of each match search.
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@ struct WebResponse {
   int Status = 0;
   std::string Body;
 };
+BOOST_DESCRIBE_STRUCT(WebResponse, (), (Status, Body))
 
 class WebRequests {
  public:

@@ -27,9 +27,9 @@ void Button::Draw(Painter& painter) {
   Plate look = Look;
   if (!IsInteractable()) {
     look.Face = DisabledFace;
-    look.Lip = DisabledFace.Shade(0.7f);
+    look.Lip = DisabledFace.Scaled(0.7f);
   } else if (_pressed) {
-    look.Face = PressedFace.A > 0.0f ? PressedFace : Look.Face.Shade(0.92f);
+    look.Face = PressedFace.A > 0.0f ? PressedFace : Look.Face.Scaled(0.92f);
   }
   look.Draw(painter, Box().ScreenRect(), Box().UnitScale() * Box().ScreenScale().y, _squash);
 }

@@ -28,6 +28,10 @@ class Canvas final : public Component {
   /// World canvases: multiplies the screen canvases' unit scale.
   float WorldScale = 1.0f;
 
+  /// A projection through a camera's view-projection matrix (clip space -1..1, Y up) onto a
+  /// screen of `screen()` pixels; both are read at every placement. Depth is the clip w.
+  static Projection ThroughMatrix(std::function<Matrix4()> viewProjection, std::function<Vector2()> screen);
+
   /// World canvases: the distance of the last placement, for sorting far to near.
   [[nodiscard]] float Depth() const { return _depth; }
   [[nodiscard]] bool Visible() const { return _visible; }

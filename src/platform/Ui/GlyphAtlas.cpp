@@ -95,7 +95,9 @@ struct GlyphAtlas::Faces {
   const Face& operator[](FontFace face) const { return All[static_cast<int>(face)]; }
 };
 
-GlyphAtlas::GlyphAtlas() : _faces(std::make_unique<Faces>()) {
+GlyphAtlas::GlyphAtlas(int width, int height) : _faces(std::make_unique<Faces>()) {
+  _image.Width = width;
+  _image.Height = height;
   (*_faces)[FontFace::Game].Load(FontBytes_game);
   (*_faces)[FontFace::Names].Load(FontBytes_names);
   (*_faces)[FontFace::Icons].Load(FontBytes_icons);
@@ -110,9 +112,7 @@ GlyphAtlas& GlyphAtlas::Shared() {
 }
 
 void GlyphAtlas::Reset() {
-  _image.Width = Width;
-  _image.Height = Height;
-  _image.Rgba.assign(static_cast<std::size_t>(Width) * Height * 4, 0);
+  _image.Rgba.assign(static_cast<std::size_t>(_image.Width) * static_cast<std::size_t>(_image.Height) * 4, 0);
   for (std::size_t i = 0; i < _image.Rgba.size(); i += 4) std::memset(&_image.Rgba[i], 255, 3);
   _glyphs.clear();
   _shelfX = _shelfY = _shelfHeight = 0;
@@ -159,26 +159,29 @@ GlyphInfo GlyphAtlas::Rasterise(FontFace face, int index) {
   }
   for (int row = 0; row < h; ++row) {
     for (int col = 0; col < w; ++col) {
-      _image.Rgba[(static_cast<std::size_t>(y + row) * Width + static_cast<std::size_t>(x + col)) * 4 + 3] =
-          field.Values[static_cast<std::size_t>(row * w + col)];
+      _image.Rgba[(static_cast<std::size_t>(y + row) * static_cast<std::size_t>(_image.Width) +
+                   static_cast<std::size_t>(x + col)) *
+                      4 +
+                  3] = field.Values[static_cast<std::size_t>(row * w + col)];
     }
   }
   glyph.Visible = true;
   glyph.Offset = Vector2(static_cast<float>(xoff), static_cast<float>(yoff)) / BaseSize;
   glyph.Size = Vector2(static_cast<float>(w), static_cast<float>(h)) / BaseSize;
-  glyph.Uv = {static_cast<float>(x) / Width, static_cast<float>(y) / Height, static_cast<float>(x + w) / Width,
-              static_cast<float>(y + h) / Height};
+  const float width = static_cast<float>(_image.Width), height = static_cast<float>(_image.Height);
+  glyph.Uv = {static_cast<float>(x) / width, static_cast<float>(y) / height, static_cast<float>(x + w) / width,
+              static_cast<float>(y + h) / height};
   ++_revision;
   return glyph;
 }
 
 bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
-  if (_shelfX + width + 1 > Width) {
+  if (_shelfX + width + 1 > _image.Width) {
     _shelfY += _shelfHeight + 1;
     _shelfX = 0;
     _shelfHeight = 0;
   }
-  if (_shelfY + height > Height || width > Width) return false;
+  if (_shelfY + height > _image.Height || width > _image.Width) return false;
   x = _shelfX;
   y = _shelfY;
   _shelfX += width + 1;

@@ -31,12 +31,11 @@ struct FontMetrics {
 
 class GlyphAtlas {
  public:
-  static constexpr int Width = 1024;
-  static constexpr int Height = 1024;
   static constexpr float BaseSize = 44.0f;  // em in atlas pixels
   static constexpr float Padding = 8.0f;    // atlas pixels of distance around each glyph
 
-  GlyphAtlas();
+  /// An atlas of `width` by `height` pixels; the shared one is 1024 square.
+  explicit GlyphAtlas(int width = 1024, int height = 1024);
   ~GlyphAtlas();
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;

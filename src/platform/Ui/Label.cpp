@@ -43,7 +43,7 @@ void Label::DrawBlock(Painter& painter, const RectTransform& box, const TextBloc
   auto pass = [&](Vector2 shift, bool shadow) {
     for (const PlacedGlyph& glyph : block.Glyphs) {
       const float width = GlyphAtlas::DistancePerPixel(glyph.Size) * outlinePixels;
-      const Color tint = shadow ? outline.Faded(glyph.Tint.A) : glyph.Tint;
+      const Color tint = shadow ? outline.WithAlpha(outline.A * (glyph.Tint.A)) : glyph.Tint;
       const Rect laid = glyph.Quad.Offset(origin + shift);
       const Rect quad = Rect::FromMinMax(box.ToScreen(laid.Min()), box.ToScreen(laid.Max()));
       painter.Glyph(quad, glyph.Uv, tint, outline, width);

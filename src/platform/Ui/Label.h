@@ -26,7 +26,7 @@ class Label : public Widget {
   float MinFontSize = 22.0f;
   float LineSpacing = 1.0f;
 
-  Label() { RaycastTarget = false; }
+  Label() { Touchable = false; }
   explicit Label(std::string text) : Label() { Text = std::move(text); }
 
   [[nodiscard]] std::string ScriptText() const override;

@@ -37,7 +37,7 @@ class Painter {
   void Use(TextureRef texture, Shading2D shading, std::uint32_t outline = 0, float outlineWidth = 0.0f);
   std::uint32_t AddVertex(Vector2 position, Vector2 uv, std::uint32_t rgba);
   void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
-  [[nodiscard]] std::uint32_t Pack(Color color) const { return color.Faded(_alpha).Packed(); }
+  [[nodiscard]] std::uint32_t Pack(Color color) const { return color.WithAlpha(color.A * (_alpha)).ToRgba(); }
 
   DrawList2D& _list;
   Rect _clip{0.0f, 0.0f, 1e9f, 1e9f};

@@ -14,7 +14,7 @@ class Pulse : public Widget {
   float FadeSeconds = 0.4f;
   float Overshoot = 1.12f;  // peak scale of the pop
 
-  Pulse() { RaycastTarget = false; }
+  Pulse() { Touchable = false; }
 
   /// Shows `message` (rich text), starting the effect again if it is running.
   void Show(std::string message);

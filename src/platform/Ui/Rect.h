@@ -1,5 +1,5 @@
 #pragma once
-/// Rectangles and colours of the interface, in pixels with the origin top left and Y down.
+/// Rectangles of the interface, in pixels with the origin top left and Y down.
 
 #include <algorithm>
 #include <cstdint>

@@ -52,7 +52,7 @@ void Slider::Draw(Painter& painter) {
   if (!ShowKnob) return;
   const Vector2 center{box.X + filled, box.Center().y};
   painter.Arc(center + Vector2(0.0f, knob * 0.06f), 0.0f, knob * 0.5f, 0.0f, 360.0f, Color::Hex(0x000000, 0.3f));
-  painter.Arc(center, 0.0f, knob * 0.46f, 0.0f, 360.0f, IsInteractable() ? Knob : Knob.Shade(0.6f));
+  painter.Arc(center, 0.0f, knob * 0.46f, 0.0f, 360.0f, IsInteractable() ? Knob : Knob.Scaled(0.6f));
 }
 
 void Toggle::SetOn(bool on) {
@@ -82,7 +82,7 @@ void Toggle::Draw(Painter& painter) {
   const Rect pill{box.X, box.Center().y - height * 0.5f, height * 1.8f, height};
   const Color track{Off.R + (On.R - Off.R) * _knob, Off.G + (On.G - Off.G) * _knob, Off.B + (On.B - Off.B) * _knob,
                     1.0f};
-  painter.RoundedRect(pill, height * 0.5f, IsInteractable() ? track : track.Shade(0.6f));
+  painter.RoundedRect(pill, height * 0.5f, IsInteractable() ? track : track.Scaled(0.6f));
   const float radius = height * 0.4f;
   const Vector2 knob{pill.X + height * 0.5f + (pill.Width - height) * _knob, pill.Center().y};
   painter.Arc(knob + Vector2(0.0f, height * 0.05f), 0.0f, radius, 0.0f, 360.0f, Color::Hex(0x000000, 0.3f));

@@ -8,9 +8,9 @@ namespace {
 struct Character {
   char32_t Code;
   const TextStyle* Style;
-  const GlyphInfo* Glyph;
-  float Size;     // pixels after shrinking
-  float Advance;  // pixels, kerning with the previous one included
+  GlyphInfo Glyph;  // a copy: a full atlas clears itself, and its glyphs, mid-layout
+  float Size;       // pixels after shrinking
+  float Advance;    // pixels, kerning with the previous one included
 };
 
 struct Line {
@@ -22,15 +22,17 @@ struct Line {
 
 std::vector<Character> Flatten(const std::vector<TextRun>& runs, float scale, GlyphAtlas& atlas) {
   std::vector<Character> characters;
-  const GlyphInfo* previous = nullptr;
+  GlyphInfo previous;
+  bool first = true;
   for (const TextRun& run : runs) {
     const float size = run.Style.Size * scale;
     for (char32_t code : run.Text) {
       const GlyphInfo& glyph = atlas.Glyph(run.Style.Face, code == U'\n' ? U' ' : code);
-      const float kerning = previous ? atlas.Kerning(*previous, glyph) * size : 0.0f;
+      const float kerning = first ? 0.0f : atlas.Kerning(previous, glyph) * size;
       const float bold = run.Style.Bold ? TextLayout::BoldSpread * size : 0.0f;
-      characters.push_back({code, &run.Style, &glyph, size, glyph.Advance * size + kerning + bold});
-      previous = code == U'\n' ? nullptr : &glyph;
+      characters.push_back({code, &run.Style, glyph, size, glyph.Advance * size + kerning + bold});
+      previous = glyph;
+      first = code == U'\n';
     }
   }
   return characters;
@@ -110,11 +112,11 @@ TextBlock Place(const std::vector<Line>& lines, const std::vector<Character>& te
     for (std::size_t i = line.Begin; i < line.End; ++i) {
       const Character& c = text[i];
       block.Carets[i] = {{pen, top}, line.Height};
-      if (c.Glyph->Visible) {
-        const Vector2 origin = Vector2(pen, baseline) + c.Glyph->Offset * c.Size;
-        const Vector2 size = c.Glyph->Size * c.Size;
+      if (c.Glyph.Visible) {
+        const Vector2 origin = Vector2(pen, baseline) + c.Glyph.Offset * c.Size;
+        const Vector2 size = c.Glyph.Size * c.Size;
         block.Glyphs.push_back(
-            {{origin.x, origin.y, size.x, size.y}, c.Glyph->Uv, c.Style->Tint, c.Size, c.Style->Bold});
+            {{origin.x, origin.y, size.x, size.y}, c.Glyph.Uv, c.Style->Tint, c.Size, c.Style->Bold});
       }
       pen += c.Advance;
     }
@@ -130,7 +132,9 @@ TextBlock TextLayout::Build(const std::vector<TextRun>& runs, const TextBox& box
   const TextStyle base = runs.empty() ? TextStyle{} : runs.front().Style;
   float scale = 1.0f;
   for (int attempt = 0;; ++attempt) {
+    const std::uint32_t epoch = atlas.Epoch();
     std::vector<Character> text = Flatten(runs, scale, atlas);
+    if (atlas.Epoch() != epoch) text = Flatten(runs, scale, atlas);  // the atlas was full and started over
     std::vector<Line> lines = BreakLines(text, box.Size.x, box.Wrap);
     Measure(lines, text, base, scale, box.LineSpacing, atlas);
     TextBlock block = Place(lines, text, box);

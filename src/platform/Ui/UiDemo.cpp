@@ -19,7 +19,7 @@ const Color Navy = Color::Hex(0x16213E), NavyLight = Color::Hex(0x22305A), Yello
             Violet = Color::Hex(0xB66DFF), Shadow = Color::Hex(0x050814, 0.45f);
 
 Plate Panel(Color face) { return {face, 22.0f, Shadow, 16.0f, {0.0f, 8.0f}}; }
-Plate Key(Color face) { return {face, 18.0f, Shadow, 10.0f, {0.0f, 6.0f}, face.Shade(0.62f), 8.0f}; }
+Plate Key(Color face) { return {face, 18.0f, Shadow, 10.0f, {0.0f, 6.0f}, face.Scaled(0.62f), 8.0f}; }
 
 Label& Text(SceneObject& parent, std::string name, std::string text, float size) {
   Label& label = UiBuild::Add<Label>(parent, std::move(name), std::move(text));
@@ -159,7 +159,7 @@ void Controls(SceneObject& root) {
   charge.Fill = FillMethod::Radial;
   charge.FillAmount = 0.65f;
   charge.RingWidth = 10.0f;
-  charge.RaycastTarget = false;
+  charge.Touchable = false;
   Label& bolt = Text(ulti.Object(), "UltiIcon", "\uF241", 52.0f);
   bolt.Face = FontFace::Icons;
 
@@ -176,7 +176,7 @@ void Banner(SceneObject& root) {
   pulse.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 26.0f}, {440.0f, 76.0f});
   Image& plate = UiBuild::Add<Image>(pulse.Object(), "Plate", Panel(Red));
   plate.Box().Stretch();
-  plate.RaycastTarget = false;
+  plate.Touchable = false;
   Label& text = Text(pulse.Object(), "Message", "", 36.0f);
   text.AutoShrink = true;
 }
@@ -189,7 +189,7 @@ void Backdrop(World& world) {
   canvas.Mode = CanvasMode::World;
   canvas.Project = [](Vector3) -> std::optional<Vector3> { return Vector3(0.0f, 0.0f, 1e6f); };
   Image& floor = backdrop.Add<Image>(Plate{Color::Hex(0x3A5C9E)});
-  floor.RaycastTarget = false;
+  floor.Touchable = false;
 }
 
 /// What floats over a robot: name, health and a number, on world canvases of their own.
@@ -198,7 +198,7 @@ void WorldTexts(World& world) {
     return Vector3(640.0f + at.x * 50.0f, 400.0f - at.y * 50.0f, at.z);
   };
   SceneObject& plate = world.Create("Nameplate");
-  plate.GetTransform().SetPosition({9.0f, 3.6f, 10.0f});
+  plate.GetTransform().SetPosition({-8.6f, 0.4f, 10.0f});
   plate.Add<RectTransform>().Size = {170.0f, 64.0f};
   Canvas& canvas = plate.Add<Canvas>();
   canvas.Mode = CanvasMode::World;
@@ -215,7 +215,7 @@ void WorldTexts(World& world) {
   health.Box().Anchor({0.5f, 1.0f}).Place({0.0f, -8.0f}, {150.0f, 18.0f});
 
   SceneObject& hit = world.Create("DamageNumber");
-  hit.GetTransform().SetPosition({7.4f, 5.0f, 9.0f});
+  hit.GetTransform().SetPosition({-10.0f, 1.4f, 9.0f});
   hit.Add<RectTransform>().Size = {120.0f, 50.0f};
   Canvas& number = hit.Add<Canvas>();
   number.Mode = CanvasMode::World;

@@ -154,7 +154,7 @@ Widget* UiSystem::HitNode(RectTransform& node, Vector2 point) const {
     if (Widget* hit = HitNode(*box, point)) return hit;
   }
   if (!node._clip.Contains(point) || !node.ScreenRect().Contains(point)) return nullptr;
-  return FirstWidget(node.Object(), [](const Widget& widget) { return widget.RaycastTarget; });
+  return FirstWidget(node.Object(), [](const Widget& widget) { return widget.Touchable; });
 }
 
 std::vector<WidgetInfo> UiSystem::Shown() const {
@@ -187,7 +187,8 @@ void UiSystem::ListNode(RectTransform& node, std::vector<WidgetInfo>& out) const
 
 Widget* UiSystem::Find(std::string_view name) const {
   for (Widget* widget : _world.FindAll<Widget>()) {
-    if (widget->Name() == name && widget->Box().Shown()) return widget;
+    const auto* box = widget->Get<RectTransform>();
+    if (widget->Name() == name && box && box->Shown()) return widget;
   }
   return nullptr;
 }

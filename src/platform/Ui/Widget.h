@@ -26,7 +26,7 @@ struct PointerEvent {
 class Widget : public Component {
  public:
   /// Takes part in touches at all; false lets them through to what lies below.
-  bool RaycastTarget = true;
+  bool Touchable = true;
   /// Reacts to touches; a widget that does not still swallows them.
   bool Interactable = true;
 

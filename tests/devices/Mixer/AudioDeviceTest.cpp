@@ -56,8 +56,15 @@ TEST_F(AudioDeviceTest, KeepsTheOutputQueueTopped) {
   AudioDevice device("dummy");
   ASSERT_TRUE(device.IsOpen());
   Play(Audio::SampleRate, 0.5f);
-  device.Pump(0.0f);
-  EXPECT_GE(device.Queued(), static_cast<int>(AudioDevice::QueueAhead * Audio::SampleRate) * 9 / 10);
+  // The output drains in a thread of its own, so a busy machine may take a block between the
+  // pump and the look; a pump that tops up is seen full within a few tries.
+  const int full = static_cast<int>(AudioDevice::QueueAhead * Audio::SampleRate);
+  bool seenFull = false;
+  for (int attempt = 0; attempt < 20 && !seenFull; ++attempt) {
+    device.Pump(0.0f);
+    seenFull = device.Queued() >= full;
+  }
+  EXPECT_TRUE(seenFull);
   EXPECT_EQ(_made, 1);
 }
 

@@ -41,7 +41,7 @@ ImageData DiscAtlas() {
 
 TEST_F(OffscreenTest, DrawsTheInterfaceInOrderClippedWithOutlinedDistanceFieldGlyphs) {
   World world;
-  GetRenderer().SetGlyphAtlas(DiscAtlas());
+  GetRenderer().SetGlyphAtlas(DiscAtlas(), 1);
   DrawList2D list;
   AddQuad(list, {100, 100, 200, 100}, 0xFF4D5EFFu);
   AddQuad(list, {150, 150, 200, 100}, 0x3FA9FF80u);
@@ -66,6 +66,12 @@ TEST_F(OffscreenTest, DrawsTheInterfaceInOrderClippedWithOutlinedDistanceFieldGl
   EXPECT_GT(fill.Brightness(), 740);
   EXPECT_LT(outline.Brightness(), 150);
   EXPECT_EQ(outside.Brightness(), background.Brightness());
+  // A blank atlas replaces the disc only once its revision moves on.
+  const ImageData blank{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 0)};
+  GetRenderer().SetGlyphAtlas(blank, 1);
+  EXPECT_EQ(At(Draw(world, &list), 828, 228).Brightness(), fill.Brightness());
+  GetRenderer().SetGlyphAtlas(blank, 2);
+  EXPECT_EQ(At(Draw(world, &list), 828, 228).Brightness(), background.Brightness());
 }
 
 TEST_F(OffscreenTest, CamerasDrawIntoTexturesThatTheInterfaceShows) {

@@ -20,6 +20,12 @@ class OffscreenTest : public ::testing::Test {
 
   static void SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // The leak checker trips on the software driver's own threads: its shader cache's, and under
+    // the sanitizers its rasteriser's, which then draws on the calling thread.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+#if defined(__SANITIZE_ADDRESS__)
+    setenv("LP_NUM_THREADS", "0", 0);
+#endif
     // Held for the whole run, so that the driver stays loaded until the leak check has read
     // its names.
     static const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;

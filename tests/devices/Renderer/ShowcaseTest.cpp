@@ -3,6 +3,7 @@
 #include "OffscreenContext.h"
 #include "SampleProps.h"
 #include "platform/Graphics/Camera.h"
+#include "platform/Graphics/MeshKit.h"
 
 namespace Gearvolt {
 namespace {
@@ -35,6 +36,37 @@ TEST_P(ShowcaseTest, DrawsTheYard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothQualities, ShowcaseTest, ::testing::Values(QualityLevel::Low, QualityLevel::High));
+
+}  // namespace
+}  // namespace Gearvolt
+
+namespace Gearvolt {
+namespace {
+
+TEST_F(OffscreenTest, BloomSpreadsLightAroundGlowingParts) {
+  Quality::SetLevel(QualityLevel::High);
+  World world;
+  SampleProps::Place(world, MeshKit::Cylinder(1.2f, 0.3f, 32, 0.06f), {0, 0, 0})
+      .Get<MeshRenderer>()
+      ->OwnMaterial()
+      .BaseColor = Color::Hex(0x22305A);
+  SampleProps::Place(world, SampleProps::Robot(Color::Hex(0x3DDC84), Color::Hex(0xF2F5F7)), {0, 0.3f, 0}, 180.0f);
+  Camera& camera = SampleProps::Look(world, {0, 1.5f, 0}, 12.0f, 4.5f);
+  camera.Post.BloomIntensity = 0.0f;
+  const ImageData plain = Draw(world);
+  camera.Post.BloomIntensity = 1.2f;
+  const ImageData bloomed = Draw(world);
+  EXPECT_TRUE(WritePng("showroom.png", bloomed));
+  // Beside the lens, which sits 0.33 m in front of the head at 1.8 m.
+  const Vector3 lens = camera.WorldToViewport({0, 1.8f, -0.46f}, 1280.0f / 720.0f);
+  const int x = static_cast<int>(lens.x * 1280.0f);
+  const int y = static_cast<int>((1.0f - lens.y) * 720.0f);
+  int brighter = 0;
+  for (int dx = -60; dx <= 60; dx += 20) {
+    brighter += At(bloomed, x + dx, y - 60).Brightness() > At(plain, x + dx, y - 60).Brightness() + 6;
+  }
+  EXPECT_GE(brighter, 4);
+}
 
 }  // namespace
 }  // namespace Gearvolt

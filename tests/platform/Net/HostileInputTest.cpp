@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 
 #include "NetFixture.h"
 
@@ -191,6 +192,43 @@ TEST(NetworkHostileInput, NoneOfItCrashesTheServerOrChangesItsState) {
     Pump(1, hostile.Server);
     EXPECT_EQ(ProbeOf(hostile.Server, hostile.Owned).Journal.back(), "act 5 1 1 true 1 1 1 x from 1");
   }
+}
+
+TEST(NetworkHostileInput, SeededNoiseFromManyClientsLeavesTheServerAsItWas) {
+  Hostile hostile;
+  std::mt19937 random(2024);
+  const auto byte = [&random] { return static_cast<std::uint8_t>(random()); };
+  for (int round = 0; round < 30; ++round) {
+    MemoryTransport raw(hostile.Network);
+    raw.Connect("memory", hostile.Server.Manager.ListenPort());
+    TransportEvent event;
+    raw.Poll(event);
+    raw.Send(event.Peer, Message(MessageKind::Hello, Hello()), Delivery::Reliable);
+    for (int packet = 0; packet < 40; ++packet) {
+      // Well framed messages of any kind with noise for bodies, and now and then noise for framing.
+      Packet bytes;
+      const int messages = 1 + static_cast<int>(random() % 4);
+      for (int i = 0; i < messages; ++i) {
+        ByteWriter body;
+        body.PackedUnsigned(1 + random() % 3);  // an object that exists
+        for (std::size_t n = random() % 24; n > 0; --n) body.Byte(byte());
+        const Packet message = Message(static_cast<MessageKind>(random() % 14), body);
+        bytes.insert(bytes.end(), message.begin(), message.end());
+      }
+      if (packet % 5 == 0) bytes[random() % bytes.size()] = byte();
+      raw.Send(event.Peer, bytes, Delivery::Reliable);
+    }
+    Pump(2, hostile.Server);
+  }
+  EXPECT_TRUE(hostile.Server.Manager.IsListening());
+  const std::vector<ClientId> still = hostile.Server.Manager.ConnectedClientIds();
+  EXPECT_NE(std::find(still.begin(), still.end(), 1u), still.end()) << "the well-behaved client is still served";
+  for (NetworkObjectId id : {hostile.Owned, hostile.Foreign}) {
+    EXPECT_EQ(ProbeOf(hostile.Server, id).Journal, (std::vector<std::string>{"spawn 100  7"}));
+    EXPECT_EQ(ProbeOf(hostile.Server, id).Health.Value(), 100);
+  }
+  EXPECT_EQ(Must(hostile.Server.Manager.FindObject(hostile.Crate)).Object().GetTransform().LocalPosition(),
+            Vector3(0.0f));
 }
 
 TEST(NetworkHostileInput, AStrangerMustSayHelloFirst) {

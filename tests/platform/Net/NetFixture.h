@@ -47,6 +47,7 @@ class Probe final : public NetworkBehaviour {
   ServerRpc<int, float, Gear, bool, Vector3, std::string> Act{this, "ActServerRpc", &Probe::OnAct};
   ServerRpc<int> Knock{this, "KnockServerRpc", &Probe::OnKnock, RpcSender::Anyone};
   ClientRpc<int, bool> Hit{this, "HitClientRpc", &Probe::OnHit};
+  ClientRpc<> Fall{this, "FallClientRpc", &Probe::OnFall};
 
   /// Outlives the probe, for tests that watch it being destroyed.
   std::shared_ptr<std::vector<std::string>> SharedJournal = std::make_shared<std::vector<std::string>>();
@@ -73,6 +74,7 @@ class Probe final : public NetworkBehaviour {
     Journal.push_back(fmt::format("hit {} {}", damage, critical));
     if (damage == 1 && IsServer()) Hit(2, false);  // a call made from inside a host's own call
   }
+  void OnFall() { Journal.push_back("fall"); }
   void OnHealth(int previous, int current) { Journal.push_back(fmt::format("health {}->{}", previous, current)); }
   void OnRegenerating(bool previous, bool current) {
     Journal.push_back(fmt::format("regenerating {}->{}", previous, current));

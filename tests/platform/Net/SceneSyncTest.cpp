@@ -98,6 +98,15 @@ TEST(NetworkSceneSync, ALateJoinerLoadsTheScenesAlreadyOpen) {
   client.Manager.StartClient();
   Pump(4, server, client);
   EXPECT_TRUE(Placed(client.Scene, "IslandDoor").IsSpawned());
+
+  server.Manager.SceneUnloaded("Island");
+  MemoryPeer later(network, server.Manager.ListenPort());
+  SceneHook laterHook(later.Scene);
+  later.Manager.SetSceneLoader(laterHook.Loader());
+  later.Manager.StartClient();
+  Pump(4, server, later);
+  EXPECT_TRUE(later.Manager.IsConnectedClient());
+  EXPECT_EQ(later.Scene.Find("IslandDoor"), nullptr) << "a scene gone from the server is not loaded any more";
   EXPECT_EQ(everywhere, 1);
 }
 

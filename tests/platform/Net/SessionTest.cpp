@@ -238,8 +238,11 @@ TEST(NetworkSession, AHostsCallToItselfRunsInsideTheSend) {
   EXPECT_EQ(host.Journal, (std::vector<std::string>{"spawn 100  7", "hit 1 true", "hit 2 false"}));
   host.Act(3, 0.5f, Gear::Low, false, Vector3(0), "");
   EXPECT_EQ(host.Journal.back(), "act 3 0.5 0 false 0 0 0  from 0");
+  host.Fall();
+  EXPECT_EQ(host.Journal.back(), "fall");
   session.Run(3);
-  EXPECT_EQ(ProbeOf(client, id).Journal, (std::vector<std::string>{"spawn 100  7", "hit 1 true", "hit 2 false"}))
+  EXPECT_EQ(ProbeOf(client, id).Journal,
+            (std::vector<std::string>{"spawn 100  7", "hit 1 true", "hit 2 false", "fall"}))
       << "remote peers see the calls in the order they were made";
 }
 

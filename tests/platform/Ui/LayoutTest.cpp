@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "UiFixture.h"
 #include "platform/Ui/Button.h"
 #include "platform/Ui/Image.h"
@@ -128,6 +130,23 @@ TEST(Layout, WorldCanvasFollowsItsProjectionAndHidesBehindTheCamera) {
   holder.GetTransform().SetPosition({3, 2, -1});
   f.ui.Layout();
   EXPECT_FALSE(holder.Get<RectTransform>()->Shown());
+}
+
+TEST(Layout, AProjectionThroughACameraMatrixLandsOnScreenPixels) {
+  Matrix4 viewProjection{1.0f};
+  const auto project =
+      Canvas::ThroughMatrix([&viewProjection] { return viewProjection; }, [] { return Vector2(1280, 720); });
+  viewProjection = glm::perspective(glm::radians(60.0f), 1280.0f / 720.0f, 0.1f, 100.0f);
+  viewProjection[2] *= -1.0f;  // looking down +Z
+  const auto ahead = project({0, 0, 10});
+  ASSERT_TRUE(ahead);
+  EXPECT_NEAR(ahead->x, 640, 0.01f);
+  EXPECT_NEAR(ahead->y, 360, 0.01f);
+  EXPECT_NEAR(ahead->z, 10, 0.01f);
+  const auto above = project({0, 2, 10});
+  ASSERT_TRUE(above);
+  EXPECT_LT(above->y, 360);  // higher in the world is further up the screen
+  EXPECT_FALSE(project({0, 0, -5}));
 }
 
 TEST(Layout, FloatingTextsAreWorldCanvasesAndTheNearerOneIsOnTop) {

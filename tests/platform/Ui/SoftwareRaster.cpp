@@ -103,7 +103,7 @@ void Triangle(Target& target, const Batch2D& batch, const Vertex2D& a, const Ver
   // Texels per pixel along x, for the glyph edge width.
   const float dudx = std::abs(((b.Uv.x - a.Uv.x) * (p2.y - p0.y) - (c.Uv.x - a.Uv.x) * (p1.y - p0.y)) / area);
   const float dvdx = std::abs(((b.Uv.y - a.Uv.y) * (p2.y - p0.y) - (c.Uv.y - a.Uv.y) * (p1.y - p0.y)) / area);
-  const float texels = std::max(dudx, dvdx) * static_cast<float>(GlyphAtlas::Width);
+  const float texels = std::max(dudx, dvdx) * static_cast<float>(GlyphAtlas::Shared().Image().Width);
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};

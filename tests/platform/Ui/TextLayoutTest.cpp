@@ -85,5 +85,25 @@ TEST(TextLayout, NamesFallBackToAFaceThatHasTheirLetters) {
   EXPECT_TRUE(coin.Visible);
 }
 
+TEST(TextLayout, AnAtlasThatFillsUpMidLayoutStartsOverWithTheWholeText) {
+  const std::u32string letters = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  // Find the first letter that no longer fits into a small atlas.
+  std::size_t overflow = 0;
+  {
+    GlyphAtlas probe(160, 160);
+    while (probe.Epoch() == 1) probe.Glyph(FontFace::Game, letters.at(overflow++));
+    --overflow;
+  }
+  ASSERT_GE(overflow, 2u);
+  GlyphAtlas atlas(160, 160);
+  for (std::size_t i = 0; i + 1 < overflow; ++i) atlas.Glyph(FontFace::Game, letters[i]);
+  // The last letter that fits, then the one that does not: the atlas starts over in between.
+  const std::u32string pair = letters.substr(overflow - 1, 2);
+  const TextBlock block = TextLayout::Build({TextRun{pair, TextStyle{}}}, {{1000, 100}}, atlas);
+  EXPECT_EQ(atlas.Epoch(), 2u);
+  ASSERT_EQ(block.Glyphs.size(), 2u);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(block.Glyphs[i].Uv, atlas.Glyph(FontFace::Game, pair[i]).Uv) << i;
+}
+
 }  // namespace
 }  // namespace Gearvolt
