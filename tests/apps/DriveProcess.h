@@ -80,6 +80,7 @@ class ChildProcess {
   /// Everything it wrote to standard output or error, once its input is closed.
   std::string AllOutput() { return ReadAll(_out); }
   std::string AllErrors() {
+    CloseInput();
     Wait();
     std::ifstream file(_errorFile);
     std::stringstream text;

@@ -114,6 +114,21 @@ TEST_F(DriveSessionTest, AScreenshotIsAPictureOfTheScreenSize) {
   EXPECT_FALSE(Ok(drive->AskJson("screenshot " + (Folder / "no-such-folder" / "x.png").string())));
 }
 
+TEST_F(DriveSessionTest, ATapScrollsItsWidgetIntoViewFirst) {
+  auto drive = Start();
+  auto inside = [](const Shown& widget, const Shown& view) {
+    return widget.Rect[0] >= view.Rect[0] && widget.Rect[0] + widget.Rect[2] <= view.Rect[0] + view.Rect[2];
+  };
+  auto before = Screen(*drive);
+  ASSERT_EQ(before.count("Weapon_Cannon"), 1u);
+  EXPECT_EQ(before.count("Weapon_Boxer"), 0u);  // out of the row's view, so not shown
+  EXPECT_TRUE(Ok(drive->AskJson("tap Weapon_Boxer")));
+  auto after = Screen(*drive);
+  ASSERT_EQ(after.count("Weapon_Boxer"), 1u);
+  EXPECT_TRUE(inside(after["Weapon_Boxer"], after["CardScroll"]));
+  EXPECT_EQ(after.count("Weapon_Cannon"), 0u);  // scrolled out of view in its place
+}
+
 TEST_F(DriveSessionTest, BadCommandsAnswerWithAReasonAndTheToolGoesOn) {
   auto drive = Start();
   for (const char* line : {"bogus", "", "wait", "wait -1", "wait soon", "tap", "tap NoSuchWidget", "down 1 left 3",
@@ -143,6 +158,8 @@ TEST_F(DriveSessionTest, HelpAndBadArgumentsExitAsTheyShould) {
       {GEARVOLT_GAME, {"--help"}, 0},
       {GEARVOLT_DRIVE, {"--help"}, 0},
       {GEARVOLT_GAME, {"--bogus"}, 2},
+      {GEARVOLT_GAME, {"--backend", "file:///etc"}, 2},
+      {GEARVOLT_GAME, {"--config-dir", (Folder / "missing").string()}, 2},
       {GEARVOLT_GAME, {"--scene", "Gallery"}, 2},  // only the drive tool opens a scene by name
       {GEARVOLT_DRIVE, {"--size", "big"}, 2},
       {GEARVOLT_DRIVE, {"--seed", "many"}, 2},

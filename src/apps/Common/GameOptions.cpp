@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "devices/Browser/Browser.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,8 +13,12 @@ namespace {
 void GameFlags(CLI::App& app, GameOptions& options) {
   app.add_option("--data-dir", options.DataDir, "Folder of the saves (saves.db)")
       ->default_str(GameCommandLine::DefaultDataDir().string());
-  app.add_option("--backend", options.Backend, "Address of the game's services")->default_str("embedded services");
-  app.add_option("--config-dir", options.ConfigDir, "Configuration of the embedded services")->default_str("built in");
+  app.add_option("--backend", options.Backend, "Address of the game's services, http or https")
+      ->default_str("embedded services")
+      ->check([](const std::string& url) { return Browser::CanOpen(url) ? "" : "expected an http or https address"; });
+  app.add_option("--config-dir", options.ConfigDir, "Configuration of the embedded services")
+      ->default_str("built in")
+      ->check(CLI::ExistingDirectory);
 }
 
 void DriveFlags(CLI::App& app, GameOptions& options) {

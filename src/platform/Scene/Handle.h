@@ -2,6 +2,7 @@
 /// Weak, generation-checked references to scene objects and components.
 
 #include <cstdint>
+#include <cstdlib>
 #include <type_traits>
 
 namespace Gearvolt {
@@ -43,8 +44,9 @@ class Handle {
 
   /// The target, or null once it is gone.
   [[nodiscard]] T* Get() const { return _target && Tracked::IsAlive(_slot, _generation) ? _target : nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  /// Going through an empty handle stops the program rather than touch freed memory.
+  T* operator->() const { return Live(); }
+  T& operator*() const { return *Live(); }
   explicit operator bool() const { return Get() != nullptr; }
 
   /// The target as a U, or empty when it is gone or is no U.
@@ -60,6 +62,11 @@ class Handle {
 
  private:
   static const Tracked* Base(const T* target) { return static_cast<const Tracked*>(target); }
+  T* Live() const {
+    T* target = Get();
+    if (!target) std::abort();
+    return target;
+  }
 
   T* _target = nullptr;
   std::uint32_t _slot = 0;

@@ -20,20 +20,25 @@ float Excess(float value, float limit) { return value > 0.0f ? value : value < l
 
 }  // namespace
 
-Vector2 ScrollView::Offset() const { return Content ? Content->Position : Vector2(0.0f); }
+Vector2 ScrollView::Offset() const {
+  const RectTransform* content = Content.Get();
+  return content ? content->Position : Vector2(0.0f);
+}
 
 void ScrollView::SetOffset(Vector2 offset) {
-  if (!Content) return;
-  Content->AnchorMin = Content->AnchorMax = Content->Pivot = Vector2(0.0f);
-  Content->Position = offset * Mask();
+  RectTransform* content = Content.Get();
+  if (!content) return;
+  content->AnchorMin = content->AnchorMax = content->Pivot = Vector2(0.0f);
+  content->Position = offset * Mask();
 }
 
 float ScrollView::PixelsPerUnit() const { return std::max(1e-4f, Box().UnitScale() * Box().ScreenScale().y); }
 
 Vector2 ScrollView::Limit() const {
-  if (!Content) return Vector2(0.0f);
+  const RectTransform* held = Content.Get();
+  if (!held) return Vector2(0.0f);
   const Vector2 view = Box().LayoutRect().Size() / Box().UnitScale();
-  const Vector2 content = Content->LayoutRect().Size() / Box().UnitScale();
+  const Vector2 content = held->LayoutRect().Size() / Box().UnitScale();
   return glm::min(view - content, Vector2(0.0f));
 }
 

@@ -153,8 +153,10 @@ void UiSystem::Paint() {
   _drawList.Clear();
   _drawList.ScreenSize = _screen;
   Painter painter(_drawList);
-  for (const Handle<Canvas>& canvas : _order) {
-    if (canvas && canvas->_visible) PaintNode(*canvas->Get<RectTransform>(), painter);
+  for (const Handle<Canvas>& held : _order) {
+    Canvas* canvas = held.Get();
+    RectTransform* root = canvas && canvas->_visible ? canvas->Get<RectTransform>() : nullptr;
+    if (root) PaintNode(*root, painter);
   }
 }
 

@@ -138,8 +138,9 @@ void UiSystem::Focus(Widget* widget) {
 
 Widget* UiSystem::HitTest(Vector2 point) const {
   for (auto at = _order.rbegin(); at != _order.rend(); ++at) {
-    if (!*at || !(*at)->_visible) continue;
-    if (Widget* hit = HitNode(*(*at)->Get<RectTransform>(), point)) return hit;
+    Canvas* canvas = at->Get();
+    RectTransform* root = canvas && canvas->_visible ? canvas->Get<RectTransform>() : nullptr;
+    if (Widget* hit = root ? HitNode(*root, point) : nullptr) return hit;
   }
   return nullptr;
 }
@@ -158,8 +159,10 @@ Widget* UiSystem::HitNode(RectTransform& node, Vector2 point) const {
 
 std::vector<WidgetInfo> UiSystem::Shown() const {
   std::vector<WidgetInfo> out;
-  for (const Handle<Canvas>& canvas : _order) {
-    if (canvas && canvas->_visible) ListNode(*canvas->Get<RectTransform>(), out);
+  for (const Handle<Canvas>& held : _order) {
+    Canvas* canvas = held.Get();
+    RectTransform* root = canvas && canvas->_visible ? canvas->Get<RectTransform>() : nullptr;
+    if (root) ListNode(*root, out);
   }
   return out;
 }

@@ -1,6 +1,6 @@
 #include "platform/Ui/Widget.h"
 
-#include <cassert>
+#include <cstdlib>
 
 #include "platform/Scene/World.h"
 
@@ -8,7 +8,7 @@ namespace Gearvolt {
 
 RectTransform& Widget::Box() const {
   RectTransform* box = Get<RectTransform>();
-  assert(box && "a widget needs a RectTransform on its object");
+  if (!box) std::abort();  // a widget needs a RectTransform on its object
   return *box;
 }
 
