@@ -4,6 +4,7 @@
 #include "platform/Input/OnScreenStick.h"
 #include "platform/Ui/Canvas.h"
 #include "platform/Ui/Layout.h"
+#include "platform/Ui/LogConsole.h"
 #include "platform/Ui/Pulse.h"
 #include "platform/Ui/ScrollView.h"
 #include "platform/Ui/TextField.h"
@@ -135,6 +136,16 @@ void Banner(SceneObject& root) {
   pulse.Show("Welcome to the yard!");
 }
 
+/// The developer's view of the log, as a strip under the settings.
+void Console(SceneObject& root) {
+  LogConsole& console = UiBuild::Add<LogConsole>(root, "LogConsole");
+  console.Box().Anchor({1.0f, 1.0f}).Place({-20.0f, -14.0f}, {520.0f, 72.0f});
+  console.Box().Pivot = {1.0f, 1.0f};
+  console.FontSize = 22.0f;
+  console.Touchable = false;
+  Log::Info("Gallery: every piece of the kit, lit and drawn");
+}
+
 }  // namespace
 
 void Gallery::BuildScreen(World& world, KeyValueStore& store) {
@@ -148,6 +159,7 @@ void Gallery::BuildScreen(World& world, KeyValueStore& store) {
   Cards(root);
   Controls(root);
   Banner(root);
+  Console(root);
   Image& panel = SettingsPanel::Build(root, store);
   panel.Box().Anchor({1.0f, 0.0f}).Place({-20.0f, 112.0f}, {520.0f, 0.0f});
   panel.Box().Pivot = {1.0f, 0.0f};

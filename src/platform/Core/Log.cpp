@@ -11,6 +11,7 @@ struct LogState {
   LogLevel Minimum = LogLevel::Info;
   std::deque<LogLine> History;
   std::size_t HistoryCapacity = 256;
+  std::uint64_t HistoryRevision = 0;
 };
 
 LogState& State() {
@@ -44,6 +45,7 @@ void Log::Write(LogLevel level, std::string_view line) {
   if (state.HistoryCapacity > 0) {
     if (state.History.size() >= state.HistoryCapacity) state.History.pop_front();
     state.History.push_back({level, std::string(line)});
+    ++state.HistoryRevision;
   }
   if (state.Sink) {
     state.Sink(level, line);
@@ -63,7 +65,12 @@ void Log::SetHistoryCapacity(std::size_t lines) {
   while (state.History.size() > lines) state.History.pop_front();
 }
 
-void Log::ClearHistory() { State().History.clear(); }
+void Log::ClearHistory() {
+  State().History.clear();
+  ++State().HistoryRevision;
+}
+
+std::uint64_t Log::HistoryRevision() { return State().HistoryRevision; }
 
 void RateLimitedLog::Write(LogLevel level, double now, std::string_view line) {
   if (now - _last < _interval) {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ class Log {
   /// How many lines the history keeps; older ones drop out. Zero turns it off.
   static void SetHistoryCapacity(std::size_t lines);
   static void ClearHistory();
+  /// Changes with every line the history keeps or drops, so a console knows to lay out again.
+  static std::uint64_t HistoryRevision();
 
   template <class... Args>
   static void Debug(fmt::format_string<Args...> format, Args&&... args) {

@@ -5,16 +5,6 @@
 namespace Gearvolt {
 namespace {
 
-struct History {
-  std::deque<LogHistory::Line> Lines;
-  std::uint64_t Revision = 0;
-};
-
-History& State() {
-  static History history;
-  return history;
-}
-
 Color LevelColor(LogLevel level) {
   switch (level) {
     case LogLevel::Debug:
@@ -31,31 +21,8 @@ Color LevelColor(LogLevel level) {
 
 }  // namespace
 
-void LogHistory::Install(Log::Sink next) {
-  Log::SetSink([next = std::move(next)](LogLevel level, std::string_view line) {
-    Add(level, line);
-    if (next) next(level, line);
-  });
-}
-
-void LogHistory::Add(LogLevel level, std::string_view text) {
-  History& history = State();
-  history.Lines.push_back({level, std::string(text)});
-  if (history.Lines.size() > Capacity) history.Lines.pop_front();
-  ++history.Revision;
-}
-
-void LogHistory::Clear() {
-  State().Lines.clear();
-  ++State().Revision;
-}
-
-const std::deque<LogHistory::Line>& LogHistory::Lines() { return State().Lines; }
-
-std::uint64_t LogHistory::Revision() { return State().Revision; }
-
 std::string LogConsole::ScriptText() const {
-  const auto& lines = LogHistory::Lines();
+  const std::vector<LogLine> lines = Log::History();
   return lines.empty() ? std::string() : lines.back().Text;
 }
 
@@ -65,10 +32,10 @@ void LogConsole::Draw(Painter& painter) {
   Look.Draw(painter, box.ScreenRect(), unit * box.ScreenScale().y);
   const Rect laid = box.LayoutRect();
   const Vector2 inner = laid.Size() - Vector2(2.0f * Margin * unit);
-  if (_revision != LogHistory::Revision() || _size != inner) {
+  if (_revision != Log::HistoryRevision() || _size != inner) {
     // Newest at the bottom: lay out the recent lines and let the oldest run off the top.
     std::vector<TextRun> runs;
-    const auto& lines = LogHistory::Lines();
+    const std::vector<LogLine> lines = Log::History();
     const std::size_t shown = std::min<std::size_t>(lines.size(), 40);
     for (std::size_t i = lines.size() - shown; i < lines.size(); ++i) {
       const TextStyle style{FontFace::Names, FontSize * unit, LevelColor(lines[i].Level), false};
@@ -77,7 +44,7 @@ void LogConsole::Draw(Painter& painter) {
     }
     const TextBox area{inner, HorizontalAlign::Left, VerticalAlign::Bottom, true, false, 1.0f, 1.0f};
     _block = TextLayout::Build(runs, area, GlyphAtlas::Shared());
-    _revision = LogHistory::Revision();
+    _revision = Log::HistoryRevision();
     _size = inner;
   }
   const Rect clip = painter.Clip();

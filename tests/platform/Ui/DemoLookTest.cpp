@@ -24,10 +24,12 @@ TEST_P(DemoLook, MeetsTheTouchAndTextMinimumsAndPaints) {
   World world;
   UiSystem ui(world);
   ui.SetScreen(screen.Size, screen.Safe);
-  LogHistory::Clear();
-  LogHistory::Add(LogLevel::Info, "Connected to 127.0.0.1:7777");
-  LogHistory::Add(LogLevel::Warning, "Rewarded ad is not ready yet.");
-  LogHistory::Add(LogLevel::Error, "AI Enemy Transform NULL!!!");
+  Log::ClearHistory();
+  Log::SetSink([](LogLevel, std::string_view) {});
+  Log::Info("Connected to 127.0.0.1:7777");
+  Log::Warning("Rewarded ad is not ready yet.");
+  Log::Error("AI Enemy Transform NULL!!!");
+  Log::SetSink({});
   UiDemo::Build(world);
   world.Frame(0.016f);
   world.FindFirst<Pulse>()->Show("FIRST BLOOD!");
