@@ -1,4 +1,3 @@
-// The GL driver and SDL keep allocations for the life of the process; they are not ours.
 // The leak check runs when the tests are done, while the driver is still loaded and its worker
 // threads are idle: at exit, names of unloaded modules are lost and exiting threads trip the
 // checker.
@@ -7,22 +6,12 @@
 
 #include <memory>
 
+#include "devices/Window/DriverLeaks.h"
+
 extern "C" const char* __lsan_default_suppressions();  // NOLINT: a name the leak checker looks for
 extern "C" void __lsan_do_leak_check() __attribute__((weak));
 
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libEGL_mesa\n"
-         "leak:libgallium\n"
-         "leak:swrast_dri\n"
-         "leak:libLLVM\n"
-         "leak:libglapi\n"
-         "leak:libSDL2\n"
-         "leak:libEGL.so\n"
-         "leak:libGLESv2\n"
-         "leak:libGLdispatch\n"
-         "leak:libdrm\n"
-         "leak:libubsan\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return Gearvolt::DriverLeakSuppressions; }
 
 namespace {
 
