@@ -18,9 +18,9 @@ struct TextureRef {
 };
 
 struct Vertex2D {
-  Vector2 Position;   // pixels
-  Vector2 Uv;         // 0..1 in the texture
-  std::uint32_t Rgba; // straight alpha, 0xRRGGBBAA
+  Vector2 Position;    // pixels
+  Vector2 Uv;          // 0..1 in the texture
+  std::uint32_t Rgba;  // straight alpha, 0xRRGGBBAA
 };
 
 /// How a batch's fragments are shaded.
@@ -34,8 +34,8 @@ struct Batch2D {
   TextureRef Texture;
   Shading2D Shading = Shading2D::Flat;
   Vector4 Clip{0.0f, 0.0f, 1e9f, 1e9f};  // x, y, width, height in pixels
-  std::uint32_t OutlineRgba = 0;          // DistanceField only
-  float OutlineWidth = 0.0f;              // DistanceField only, in distance units 0..0.5
+  std::uint32_t OutlineRgba = 0;         // DistanceField only
+  float OutlineWidth = 0.0f;             // DistanceField only, in distance units 0..0.5
   std::uint32_t FirstIndex = 0;
   std::uint32_t IndexCount = 0;
 };

@@ -17,7 +17,7 @@ namespace Gearvolt {
 template <class T, class... Args>
 inline constexpr bool IsDesignOf = false;
 template <class T, class Arg>
-  requires requires { typename T::DesignType; }
+requires requires { typename T::DesignType; }
 inline constexpr bool IsDesignOf<T, Arg> = std::is_same_v<std::decay_t<Arg>, typename T::DesignType>;
 
 /// Components whose tuning values are a plain struct take that struct when they are added.
@@ -49,8 +49,7 @@ class SceneObject final : public Tracked {
   /// Adds a component built from `args`; it is created (and enabled) at once unless the
   /// object is part of a template that is still being built.
   template <class T, class... Args>
-    requires(!IsDesignOf<T, Args...>)
-  T& Add(Args&&... args) {
+  requires(!IsDesignOf<T, Args...>) T& Add(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
     Attach(std::move(component));
