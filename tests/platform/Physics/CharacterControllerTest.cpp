@@ -87,6 +87,35 @@ TEST_P(ControllerTest, ClimbsStepsUpToItsStepOffsetOnly) {
   }
 }
 
+TEST_P(ControllerTest, WalksUpSlopesUpToItsLimitOnly) {
+  struct Case {
+    float Degrees;
+    float Limit;
+    bool Climbs;
+  };
+  for (const Case& slope : {Case{25, 45, true}, Case{40, 45, true}, Case{40, 30, false}}) {
+    SCOPED_TRACE(slope.Degrees);
+    SCOPED_TRACE(slope.Limit);
+    controller->SlopeLimit = slope.Limit;
+    controller->GetTransform().SetPosition({0, 0.02f, 0});
+    // A ramp that starts 1 m ahead and rises along +Z.
+    const float rise = 8.0f * std::tan(glm::radians(slope.Degrees));
+    auto mesh = std::make_shared<TriangleMesh>();
+    mesh->Vertices = {{-2, 0, 1}, {2, 0, 1}, {2, rise, 9}, {-2, rise, 9}};
+    mesh->Indices = {0, 2, 1, 0, 3, 2};
+    SceneObject& ramp = world.Create("Ramp");
+    ramp.Add<MeshCollider>({.Mesh = mesh});
+    Drive({0, 0, 3}, 2.0f);
+    if (slope.Climbs) {
+      EXPECT_GT(At().y, 1.0f);
+    } else {
+      EXPECT_LT(At().y, 0.5f);
+    }
+    world.Destroy(ramp);
+    Steps(1);
+  }
+}
+
 TEST_P(ControllerTest, PushesItselfOutOfSomethingItWasPlacedInside) {
   controller->GetTransform().SetPosition({0, -0.4f, 0});
   Drive({0, 0, 0}, 0.1f);
