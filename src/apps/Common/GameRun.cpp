@@ -18,7 +18,9 @@ GameRun::GameRun(const GameOptions& options, const Shape& shape)
     : _store(SqliteStoreBackend::OpenStore(options.DataDir)),
       _world(std::make_unique<World>()),
       _ui(std::make_unique<UiSystem>(*_world)) {
-  _services = std::make_unique<GameServices>(GameServices{_store.get(), _ui.get()});
+  _services = std::make_unique<GameServices>();
+  _services->Store = _store.get();
+  _services->Ui = _ui.get();
   _store->Follow(*_world);
   StartClock(options, shape.Program);
   std::string error;

@@ -9,8 +9,21 @@ namespace Gearvolt {
 const char* SceneCatalog::FirstScene() { return Gallery::SceneName; }
 
 void SceneCatalog::RegisterAll(World& world, const GameServices& services) {
-  GameServices given = services;
-  world.Scenes().Register(Gallery::SceneName, [given](World& into) { Gallery::Build(into, *given.Store, *given.Ui); });
+  const GameServices* given = &services;
+  world.Scenes().Register(Gallery::SceneName,
+                          [given](World& into) { Gallery::Build(into, *given->Store, *given->Ui); });
+  world.Scenes().Register(Boot, [given](World& into) {
+    SceneParts::AddStartup(into, *given);
+    SceneParts::AddKeptEconomy(into, *given);
+    SceneParts::AddKeptMatchResults(into, *given);
+  });
+  world.Scenes().Register(MainMenu, [given](World& into) {
+    SceneParts::AddMenu(into, *given);
+    SceneParts::AddEconomy(into, *given);
+    SceneParts::AddMatch(into, *given);
+    SceneParts::AddMatchScreens(into, *given);
+  });
+  SceneParts::RegisterArenas(world, services);
 }
 
 }  // namespace Gearvolt

@@ -1,16 +1,37 @@
 #pragma once
-/// Every scene the game can open by name, and the one it opens first.
+/// Every scene the game can open by name, what the program hands them, and the one it opens
+/// first.
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Net/Transport.h"
 #include "platform/Scene/World.h"
+#include "platform/Services/OnlineServices.h"
 #include "platform/Store/KeyValueStore.h"
 #include "platform/Ui/UiSystem.h"
 
 namespace Gearvolt {
 
-/// What the program hands the scenes.
+/// Addresses that the game may open or post to; an empty one hides its control or posts nothing.
+struct GameLinks {
+  std::string StorePage;
+  std::string Video;
+  std::string Form;
+};
+
+/// What the program hands the scenes; every part outlives the world.
 struct GameServices {
   KeyValueStore* Store = nullptr;
   const UiSystem* Ui = nullptr;
+  OnlineServices Online;
+  GameLinks Links;
+  /// Makes the wire of one match session: a client's, a server's or a listening host's.
+  std::function<std::unique_ptr<Transport>()> NewTransport;
+  /// This build's version number, compared with the configuration's "AppVersion".
+  int AppVersion = 1;
 };
 
 /// A static class.
@@ -18,10 +39,34 @@ class SceneCatalog {
  public:
   SceneCatalog() = delete;
 
+  static constexpr const char* Boot = "Boot";
+  static constexpr const char* MainMenu = "MainMenu";
+
   /// The scene a new run opens.
   static const char* FirstScene();
   /// Registers every scene with the world's scene loader; the services must outlive the world.
   static void RegisterAll(World& world, const GameServices& services);
+};
+
+/// What each room of the game adds to the two scenes that every run is made of. Each is defined
+/// with its room's content; they run in the order listed.
+class SceneParts {
+ public:
+  SceneParts() = delete;
+
+  // The boot scene: the start-up chain and the objects kept across scene loads.
+  static void AddStartup(World& world, const GameServices& services);
+  static void AddKeptEconomy(World& world, const GameServices& services);
+  static void AddKeptMatchResults(World& world, const GameServices& services);
+
+  // "MainMenu": the menu world and screens, the economy, and the managers of a match.
+  static void AddMenu(World& world, const GameServices& services);
+  static void AddEconomy(World& world, const GameServices& services);
+  static void AddMatch(World& world, const GameServices& services);
+  static void AddMatchScreens(World& world, const GameServices& services);
+
+  /// Registers the arenas' scenes, one per map, named as the map ("Depo").
+  static void RegisterArenas(World& world, const GameServices& services);
 };
 
 }  // namespace Gearvolt

@@ -1,0 +1,8 @@
+#include "content/Scenes/SceneCatalog.h"
+
+namespace Gearvolt {
+
+void SceneParts::AddKeptEconomy(World&, const GameServices&) {}
+void SceneParts::AddEconomy(World&, const GameServices&) {}
+
+}  // namespace Gearvolt
