@@ -31,6 +31,7 @@ GameRun::GameRun(const GameOptions& options, const Shape& shape)
   }
   ConnectOutputs();
   OpenFirstScene(options, shape.Program);
+  OpenSound(options);  // after the arguments are known good, so a bad one gets one clear line
 }
 
 GameRun::~GameRun() {
@@ -40,6 +41,7 @@ GameRun::~GameRun() {
   _app.reset();
   _ui.reset();
   _world.reset();
+  _sound.reset();  // after the world, whose frame pumps it
   if (_store) _store->Commit();
 }
 
@@ -70,6 +72,14 @@ void GameRun::ConnectOutputs() {
   });
   Application* app = _app.get();
   FrameRate::SetOutput([app](int framesPerSecond) { app->SetTargetFrameRate(framesPerSecond); });
+}
+
+void GameRun::OpenSound(const GameOptions& options) {
+  // A script's frames run faster than real time, so its sound would only stutter: it keeps
+  // the mix in step with the game in silence instead.
+  _sound =
+      options.VirtualTime ? std::make_unique<AudioDevice>(AudioDevice::Silence{}) : std::make_unique<AudioDevice>();
+  _sound->AddTo(*_world);
 }
 
 void GameRun::OpenFirstScene(const GameOptions& options, const std::string& program) {
