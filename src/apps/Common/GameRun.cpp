@@ -7,6 +7,7 @@
 #include "content/Feedback/HapticFeel.h"
 #include "content/Scenes/SceneCatalog.h"
 #include "devices/Store/SqliteStore.h"
+#include "devices/Transport/EnetTransport.h"
 #include "devices/Store/SystemCalendar.h"
 #include "game/Feedback/Haptics.h"
 #include "platform/Core/DateTime.h"
@@ -21,6 +22,7 @@ GameRun::GameRun(const GameOptions& options, const Shape& shape)
   _services = std::make_unique<GameServices>();
   _services->Store = _store.get();
   _services->Ui = _ui.get();
+  _services->NewTransport = [] { return std::make_unique<EnetTransport>(); };
   _store->Follow(*_world);
   StartClock(options, shape.Program);
   std::string error;
