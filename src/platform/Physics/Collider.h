@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Core/Math.h"
+#include "platform/Graphics/Mesh.h"  // Bounds
 #include "platform/Scene/SceneObject.h"
 
 class btCollisionShape;
@@ -21,13 +22,6 @@ struct PairFilter;
 
 /// How a collider moves, which decides what it may report.
 enum class ColliderMotion { Static, Kinematic, Dynamic };
-
-struct Bounds {
-  Vector3 Min{0.0f};
-  Vector3 Max{0.0f};
-  [[nodiscard]] Vector3 Center() const { return (Min + Max) * 0.5f; }
-  [[nodiscard]] Vector3 Size() const { return Max - Min; }
-};
 
 class Collider : public Component {
  public:
