@@ -30,8 +30,9 @@ AnimationClip CannonKick() {
 /// Both barrel clusters whirl, in opposite senses, with a rattle along their length.
 AnimationClip BarrelSpin(float turns, float seconds, const char* name) {
   const float degrees = 360.0f * turns;
-  return AnimationClip(name, seconds, true)
-      .Euler(R::BarrelsRight, {{0.0f, {0.0f, 0.0f, 0.0f}}, {seconds, {0.0f, 0.0f, degrees}}})
+  AnimationClip clip(name, seconds, true);
+  if (turns > 1.0f) clip.Event(0.0f, "Whirr");
+  return clip.Euler(R::BarrelsRight, {{0.0f, {0.0f, 0.0f, 0.0f}}, {seconds, {0.0f, 0.0f, degrees}}})
       .Euler(R::BarrelsLeft, {{0.0f, {0.0f, 0.0f, 0.0f}}, {seconds, {0.0f, 0.0f, -degrees}}});
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "OffscreenContext.h"
+#include "content/Effects/AimGuide.h"
+#include "content/Effects/AmmoBars.h"
 #include "content/Robots/RobotModel.h"
 #include "content/Robots/WeaponRigs.h"
 #include "game/Arena/Combat/Projectiles/Projectile.h"
@@ -13,13 +15,19 @@
 #include "game/Arena/Combat/Weapons/WeaponHandler.h"
 #include "game/Data/Database.h"
 #include "game/Data/Events/MatchEvents.h"
+#include "platform/Graphics/Camera.h"
 #include "platform/Graphics/Lighting.h"
+#include "platform/Graphics/LineRenderer.h"
 #include "platform/Graphics/MeshKit.h"
+#include "platform/Input/OnScreenStick.h"
 #include "platform/Net/MemoryTransport.h"
 #include "platform/Net/NetworkManager.h"
 #include "platform/Net/NetworkObject.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Physics/PhysicsWorld.h"
+#include "platform/Ui/Canvas.h"
+#include "platform/Ui/Slider.h"
+#include "platform/Ui/UiSystem.h"
 
 // The rigged cannon and minigun on a hosting phone: they fire what they show, and a frame of each
 // in mid-fire goes to the build folder for a look by eye.
@@ -30,6 +38,7 @@ namespace {
 class Pilot final : public NetworkBehaviour, public IWeaponCarrier {
  public:
   PlayerData Data;
+  SceneObject* Bars = nullptr;
   [[nodiscard]] const PlayerData& Record() const override { return Data; }
   [[nodiscard]] bool IsLocalPlayer() const override { return !Data.IsAI; }
   PowerUpType GetPowerUp() override { return PowerUpType::None; }
@@ -38,7 +47,10 @@ class Pilot final : public NetworkBehaviour, public IWeaponCarrier {
   void PlayHitShake() override {}
 
  protected:
-  void OnNetworkSpawn() override { Get<WeaponHandler>()->InitWeapon(Data.Weapon, Data.UniqueId); }
+  void OnNetworkSpawn() override {
+    if (Bars) Bars->SetActive(IsLocalPlayer());
+    Get<WeaponHandler>()->InitWeapon(Data.Weapon, Data.UniqueId);
+  }
 };
 
 /// A hosting phone's yard with robots that carry every weapon.
@@ -51,19 +63,39 @@ class WeaponRigsTest : public OffscreenTest {
   NetworkManager Manager{Scene, Wire};
   std::unique_ptr<KeyValueStore> Store = KeyValueStore::InMemory();
   BalancingAssets Assets;
+  UiSystem Ui{Scene};
+
+  /// The plate above a robot where its bars sit, kept over it on screen.
+  SceneObject& Plate(SceneObject& root) {
+    SceneObject& plate = Scene.Create("Plate", &root.GetTransform());
+    plate.GetTransform().SetLocalPosition({0.0f, 2.4f, 0.0f});
+    plate.Add<RectTransform>().Size = {140.0f, 40.0f};
+    Canvas& canvas = plate.Add<Canvas>();
+    canvas.Mode = CanvasMode::World;
+    canvas.Project = [this](Vector3 at) -> std::optional<Vector3> {
+      const Camera* camera = Camera::Main();
+      if (!camera) return std::nullopt;
+      const Vector3 view = camera->WorldToViewport(at, Size().x / Size().y);
+      return Vector3(view.x * Size().x, (1.0f - view.y) * Size().y, view.z);
+    };
+    return plate;
+  }
 
   void SetUp() override {
     OffscreenTest::SetUp();
     Assets.Cannon.SetData({280, 0.9f, 2.0f, 3, 1.5f, 168, 252});
     Assets.Minigun.SetData({40, 0.6f, 6, 0.1f, 4, 1.2f, 24, 36});
     Scene.Create("Database").Add<Database>(*Store, [](int low, int) { return low; }).UseAssets(Assets.References());
-    Manager.RegisterTemplate("Robot", [](SceneObject& root) {
+    Ui.SetScreen(Size());
+    Manager.RegisterTemplate("Robot", [this](SceneObject& root) {
       root.Add<NetworkObject>();
       root.Add<BoxCollider>({.Size = {1.4f, 1.8f, 1.4f}, .Center = {0.0f, 0.9f, 0.0f}});
       root.Add<Pilot>();
       RobotModel::Spawn(root.GetWorld(), &root.GetTransform(), {.Gun = WeaponType::None});
       WeaponRigs::MountAll(root.GetTransform().Find("WeaponSocket")->Object());
-      root.Add<WeaponHandler>();
+      SceneObject* bars = AmmoBars::AddHandler(root, &Plate(root)).Bars;
+      // The identity shows the bars of the local player only.
+      root.Get<Pilot>()->Bars = bars;
     });
     Manager.SetConnectionData("memory", 0);
     ASSERT_TRUE(Manager.StartHost());
@@ -94,10 +126,11 @@ class WeaponRigsTest : public OffscreenTest {
     SceneObject& eye = Scene.Create("Camera");
     const Quaternion rotation = FromEuler({matchView ? 65.0f : 42.0f, matchView ? 0.0f : 35.0f, 0.0f});
     const float distance = matchView ? 19.0f : 11.0f;
-    eye.GetTransform().SetPositionAndRotation(Vector3{0.0f, 0.6f, 3.0f} - rotation * Axis::Forward * distance, rotation);
+    eye.GetTransform().SetPositionAndRotation(Vector3{0.0f, 0.6f, 3.0f} - rotation * Axis::Forward * distance,
+                                              rotation);
     eye.Add<Camera>();
     std::filesystem::create_directories(CONTACT_SHEET_DIR);
-    EXPECT_TRUE(WritePng(std::string(CONTACT_SHEET_DIR) + "/" + name + ".png", Draw(Scene)));
+    EXPECT_TRUE(WritePng(std::string(CONTACT_SHEET_DIR) + "/" + name + ".png", Draw(Scene, &Ui.DrawList())));
     Scene.Destroy(eye);
   }
 };
@@ -122,6 +155,32 @@ TEST_F(WeaponRigsTest, TheCannonKicksAndItsBallsBurstOnTheTarget) {
   Run(5.5f);
   EXPECT_TRUE(Scene.FindAll<Projectile>(true).empty());
   EXPECT_EQ(Scene.Find("Hit"), nullptr);
+}
+
+TEST_F(WeaponRigsTest, TheAimStickDrawsTheLineAndItsReleaseFires) {
+  SceneObject& canvas = Scene.Create("Controls");
+  canvas.Add<RectTransform>();
+  canvas.Add<Canvas>();
+  OnScreenStick& stick = AimControls::AddAimStick(canvas);
+  SceneObject& shooter = Robot(WeaponType::Minigun, {0.0f, 0.0f, 0.0f}, 0.0f, Paint::BeyazYesil, 0);
+  Robot(WeaponType::Cannon, {0.0f, 0.0f, 7.0f}, 180.0f, Paint::KirmiziTurkuaz, 1001);
+  Run(0.5f);
+  const Vector2 centre = stick.Box().ScreenRect().Center();
+  Ui.Input().Push(InputEvent::Down(1, centre));
+  Ui.Input().Push(InputEvent::Move(1, centre + Vector2(-40.0f, -90.0f)));
+  Run(0.2f);
+  const SceneObject* line = Scene.Find("AimLine");
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->Get<LineRenderer>()->Enabled());
+  EXPECT_TRUE(shooter.GetInChildren<Minigun>()->IsAttacking());
+  Shoot("weapon_aim");
+  Ui.Input().Push(InputEvent::Up(1, centre + Vector2(-40.0f, -90.0f)));
+  Run(0.3f);
+  EXPECT_FALSE(line->Get<LineRenderer>()->Enabled());
+  EXPECT_FALSE(Scene.FindAll<Projectile>(true).empty());
+  // The bar shows the charge spent.
+  EXPECT_LT(Scene.Find("AmmoBar")->Get<Slider>()->Value(), 4.0f);
+  Shoot("weapon_aim_fired");
 }
 
 TEST_F(WeaponRigsTest, TheMinigunSpinsRattlesAndFlingsShells) {

@@ -72,6 +72,22 @@ Voice WeaponVoices::MinigunShot() {
           .Level = 0.55f};
 }
 
+Voice WeaponVoices::MinigunWhirr() {
+  return {.Layers = {{.Shape = Wave::Saw,
+                      .Pitch = {420.0f, 520.0f, 0.3f},
+                      .Level = 0.5f,
+                      .Amp = {.Attack = 0.03f, .Hold = 0.2f, .Decay = 0.1f},
+                      .Tone = {.Kind = FilterKind::LowPass, .Cutoff = 1600.0f, .Resonance = 1.5f},
+                      .Vibrato = 0.3f,
+                      .VibratoRate = 40.0f},
+                     {.Shape = Wave::Square,
+                      .Pitch = {105.0f, 130.0f, 0.3f},
+                      .Level = 0.35f,
+                      .Amp = {.Attack = 0.03f, .Hold = 0.2f, .Decay = 0.1f},
+                      .Tone = {.Kind = FilterKind::LowPass, .Cutoff = 700.0f}}},
+          .Level = 0.3f};
+}
+
 Voice WeaponVoices::BulletHit() {
   return {.Layers = {{.Shape = Wave::Triangle,
                       .Pitch = {2100.0f, 1500.0f, 0.08f},
@@ -119,6 +135,10 @@ std::shared_ptr<AudioClip> WeaponVoices::CannonBlastClip() {
 }
 std::shared_ptr<AudioClip> WeaponVoices::MinigunShotClip() {
   static const auto clip = Synth::Clip("MinigunShot", MinigunShot());
+  return clip;
+}
+std::shared_ptr<AudioClip> WeaponVoices::MinigunWhirrClip() {
+  static const auto clip = Synth::Clip("MinigunWhirr", MinigunWhirr());
   return clip;
 }
 std::shared_ptr<AudioClip> WeaponVoices::BulletHitClip() {

@@ -22,6 +22,8 @@ class WeaponVoices {
   static Voice CannonBlast();
   /// One bright, clipped round of a burst.
   static Voice MinigunShot();
+  /// One turn of the barrels' motor: a buzzing whine.
+  static Voice MinigunWhirr();
   /// A bullet pinging off metal.
   static Voice BulletHit();
   /// A charge locking into place: two quick metal clicks.
@@ -31,6 +33,7 @@ class WeaponVoices {
   static std::shared_ptr<AudioClip> CannonFlightClip();
   static std::shared_ptr<AudioClip> CannonBlastClip();
   static std::shared_ptr<AudioClip> MinigunShotClip();
+  static std::shared_ptr<AudioClip> MinigunWhirrClip();
   static std::shared_ptr<AudioClip> BulletHitClip();
   static std::shared_ptr<AudioClip> ReloadClip();
 };
