@@ -41,7 +41,7 @@ std::string DriveSession::Run(const DriveCommand& command) {
       return Screen();
     case DriveVerb::Robots: {
       JsonValue answer = JsonValue::Object();
-      answer.Add("robots", JsonValue::Array());  // none until matches exist
+      answer.Add("robots", Robots ? Robots() : JsonValue::Array());
       return Ok(std::move(answer));
     }
     case DriveVerb::Tap:
