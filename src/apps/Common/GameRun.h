@@ -12,6 +12,7 @@
 namespace Gearvolt {
 
 struct GameServices;
+class EmbeddedServices;
 
 class GameRun {
  public:
@@ -36,9 +37,12 @@ class GameRun {
   void StartClock(const GameOptions& options, const std::string& program);
   void ConnectOutputs();
   void OpenFirstScene(const GameOptions& options, const std::string& program);
+  /// The online services and links the scenes are handed; refuses what cannot be served yet.
+  void OpenServices(const GameOptions& options, const std::string& program);
 
   std::unique_ptr<KeyValueStore> _store;
   std::unique_ptr<GameServices> _services;
+  std::unique_ptr<EmbeddedServices> _online;
   std::unique_ptr<World> _world;
   std::unique_ptr<UiSystem> _ui;
   std::unique_ptr<Application> _app;
