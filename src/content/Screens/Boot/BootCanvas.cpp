@@ -42,8 +42,14 @@ void Logo(SceneObject& root) {
   tagline.Tint = Color::Hex(0xCFE6FF);
 }
 
-/// The status line, the bar under it and the sign-in text at its right end.
+/// The status line, the bar under it and the sign-in text at its right end, on a dark band.
 void Progress(SceneObject& root, BootScreenWidgets& widgets) {
+  Image& band = UiBuild::Add<Image>(root, "BootFooter", Plate{Style::Navy.WithAlpha(0.72f)});
+  band.Box().AnchorMin = {0.0f, 1.0f};
+  band.Box().AnchorMax = {1.0f, 1.0f};
+  band.Box().Pivot = {0.5f, 1.0f};
+  band.Box().Size = {0.0f, 150.0f};
+  band.Box().IgnoreSafeArea = true;
   Image& track =
       UiBuild::Add<Image>(root, "ProgressTrack", Plate{Style::Navy.WithAlpha(0.85f), 16.0f, Style::Shadow, 10.0f});
   track.Box().Anchor({0.5f, 1.0f}).Place({0.0f, -56.0f}, {760.0f, 32.0f});
@@ -81,7 +87,7 @@ struct Dialog {
   Label& Message;
 };
 
-Dialog MakeDialog(SceneObject& root, const char* name, const char* title, Color accent) {
+Dialog MakeDialog(SceneObject& root, const char* name, const char* title, Color accent, const char* messageName) {
   Image& dim = UiBuild::Add<Image>(root, name, Plate{Color::Hex(0x050814, 0.55f)});
   dim.Box().Stretch();
   dim.Box().IgnoreSafeArea = true;
@@ -90,7 +96,7 @@ Dialog MakeDialog(SceneObject& root, const char* name, const char* title, Color 
   Image& band = UiBuild::Add<Image>(panel.Object(), "Band", Plate{accent, 22.0f});
   band.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 0.0f}, {640.0f, 76.0f});
   Style::Text(band.Object(), "Title", title, 40.0f);
-  Label& message = Style::Text(panel.Object(), "Message", "", 28.0f);
+  Label& message = Style::Text(panel.Object(), messageName, "", 28.0f);
   message.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 92.0f}, {580.0f, 110.0f});
   return {dim, panel, message};
 }
@@ -113,13 +119,13 @@ BootScreen::Built BootScreen::BuildCanvas(World& world, const std::string& versi
   Progress(root, built.Widgets);
   Corner(root, version);
 
-  Dialog trouble = MakeDialog(root, "FailurePanel", "CAN'T START", Style::Red);
+  Dialog trouble = MakeDialog(root, "FailurePanel", "CAN'T START", Style::Red, "FailureMessage");
   trouble.Message.RichText = false;  // a service's error text is shown as it came
   built.Widgets.FailurePanel = &trouble.Dim.Object();
   built.Widgets.FailureText = &trouble.Message;
   built.Widgets.RetryButton = &DialogKey(trouble, "RetryButton", "RETRY", Style::Green, 260.0f);
 
-  Dialog update = MakeDialog(root, "UpdatePanel", "UPDATE AVAILABLE", Style::Blue);
+  Dialog update = MakeDialog(root, "UpdatePanel", "UPDATE AVAILABLE", Style::Blue, "UpdateMessage");
   update.Message.Text = "A new version of Gearvolt is out.\nUpdate to keep brawling!";
   built.UpdateButton = &DialogKey(update, "UpdateButton", "UPDATE", Style::Yellow, 300.0f);
   update.Dim.Object().SetActive(false);
@@ -137,7 +143,7 @@ SceneObject& BootScreen::BuildBanner(World& world, Handle<Label>& message, Handl
   Image& plate = UiBuild::Add<Image>(banner.Object(), "Plate", Style::Panel(Style::Blue));
   plate.Box().Stretch();
   plate.Touchable = false;
-  Label& text = Style::Text(banner.Object(), "Message", "", 30.0f);
+  Label& text = Style::Text(banner.Object(), "NotificationText", "", 30.0f);
   text.AutoShrink = true;
   message = &text;
   pulse = &banner;

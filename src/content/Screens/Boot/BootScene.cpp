@@ -1,4 +1,5 @@
 #include "content/Scenes/SceneCatalog.h"
+#include "content/Screens/Ads/AdScreen.h"
 #include "content/Screens/Boot/BootScreen.h"
 #include "game/Data/Database.h"
 #include "game/Frontend/Startup/AppVersionChecker.h"
@@ -22,6 +23,7 @@ AdMobManager& KeptManagers(World& world, const GameServices& services) {
   Database& hub = world.Create("DataHub").Add<Database>(
       *services.Store, [&world](int from, int below) { return world.Chance().Range(from, below); });
   hub.UseAssets(Assets().References());
+  services.Online.Ads->SetPresenter(AdScreen::Presenter(world));
   AdMobManager& ads = world.Create("AdMobManager").Add<AdMobManager>(*services.Online.Ads);
   Handle<Label> message;
   Handle<Pulse> pulse;

@@ -39,7 +39,7 @@ void Light(World& world) {
 void Eye(World& world) {
   SceneObject& eye = world.Create("BootCamera");
   const Quaternion rotation = FromEuler({16.0f, 0.0f, 0.0f});
-  eye.GetTransform().SetPositionAndRotation(Vector3{-0.6f, 1.0f, 2.0f} - rotation * Axis::Forward * 7.4f, rotation);
+  eye.GetTransform().SetPositionAndRotation(Vector3{-0.7f, 0.55f, 2.2f} - rotation * Axis::Forward * 8.6f, rotation);
   Camera& camera = eye.Add<Camera>();
   camera.FieldOfView = 38.0f;
   camera.Post.DepthOfField = false;
@@ -55,16 +55,16 @@ void BootScreen::BuildStage(World& world) {
   Fighter(
       world, "Hero",
       {UpperBodyType::Cyclops, LowerBodyType::Armored, WeaponType::Cannon, EquipmentType::Shield, Paint::TuruncuSari},
-      {0.9f, 0.0f, 0.5f}, 212.0f, Color::Hex(0x3DDC84), 32);
+      {0.5f, 0.0f, 0.4f}, 200.0f, Color::Hex(0x3DDC84), 32);
   Fighter(
       world, "Rival",
       {UpperBodyType::CyberCat, LowerBodyType::BigFoot, WeaponType::Boxer, EquipmentType::PowerUp, Paint::KoyuGriMor},
-      {3.3f, 0.0f, 4.6f}, 200.0f, Color::Hex(0xFF4D5E), 3);
+      {3.6f, 0.0f, 3.0f}, 236.0f, Color::Hex(0xFF4D5E), 3);
   Prop(world, "Container", GalleryModels::Container(Color::Hex(0x4F7FB8)), {-7.5f, 0.0f, 9.0f}, 80.0f);
-  Prop(world, "Crate", GalleryModels::Crate(), {5.6f, 0.0f, 7.4f}, 20.0f);
-  Prop(world, "Crate", GalleryModels::Crate(), {6.6f, 0.0f, 6.4f}, -15.0f);
+  Prop(world, "Crate", GalleryModels::Crate(), {6.4f, 0.0f, 8.4f}, 20.0f);
+  Prop(world, "Crate", GalleryModels::Crate(), {7.6f, 0.0f, 7.4f}, -15.0f);
   Prop(world, "Barrel", GalleryModels::Barrel(), {-5.6f, 0.0f, 6.0f});
-  Prop(world, "Cone", GalleryModels::TrafficCone(), {1.5f, 0.0f, 2.6f});
+  Prop(world, "Cone", GalleryModels::TrafficCone(), {2.3f, 0.0f, 1.2f});
 }
 
 }  // namespace Gearvolt
