@@ -28,6 +28,7 @@ GameRun::GameRun(const GameOptions& options, const Shape& shape)
   _services->Ui = _ui.get();
   _store->Follow(*_world);
   StartClock(options, shape.Program);
+  OpenServices(options, shape.Program);  // a bad service option is refused before any window opens
   std::string error;
   _app = Application::Open(shape.Application, *_world, *_ui, error);
   if (!_app) {
@@ -35,7 +36,6 @@ GameRun::GameRun(const GameOptions& options, const Shape& shape)
     std::exit(1);
   }
   ConnectOutputs();
-  OpenServices(options, shape.Program);
   OpenFirstScene(options, shape.Program);
 }
 
@@ -118,8 +118,9 @@ void GameRun::OpenServices(const GameOptions& options, const std::string& progra
     std::string why;
     if (!url.empty() && !Browser::Open(url, &why)) Log::Warning("Could not open {}: {}", url, why);
   };
-  Application* app = _app.get();
-  _services->Quit = [app] { app->RequestClose(); };
+  _services->Quit = [this] {
+    if (_app) _app->RequestClose();
+  };
 }
 
 }  // namespace Gearvolt
