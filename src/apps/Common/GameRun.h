@@ -6,6 +6,7 @@
 
 #include "apps/Common/GameOptions.h"
 #include "devices/Haptics/HapticDevice.h"
+#include "devices/Mixer/AudioDevice.h"
 #include "devices/Window/Application.h"
 #include "platform/Store/KeyValueStore.h"
 
@@ -36,6 +37,7 @@ class GameRun {
  private:
   void StartClock(const GameOptions& options, const std::string& program);
   void ConnectOutputs();
+  void OpenSound(const GameOptions& options);
   void OpenFirstScene(const GameOptions& options, const std::string& program);
   /// The online services and links the scenes are handed; refuses what cannot be served yet.
   void OpenServices(const GameOptions& options, const std::string& program);
@@ -47,6 +49,7 @@ class GameRun {
   std::unique_ptr<UiSystem> _ui;
   std::unique_ptr<Application> _app;
   std::unique_ptr<HapticDevice> _haptics;
+  std::unique_ptr<AudioDevice> _sound;
 };
 
 }  // namespace Gearvolt
