@@ -8,12 +8,12 @@
 namespace Gearvolt {
 
 struct LobbyPanelParts {
-  Handle<Button> SearchButton;
+  Handle<Button> SearchButton{};
   /// Closes the lobby and brings the menu's counters back; hidden while searching.
-  Handle<Button> CloseButton;
-  Handle<SceneObject> ResourcesPanel;
-  Handle<SceneObject> SearchingView;
-  Handle<Label> SearchingClock;
+  Handle<Button> CloseButton{};
+  Handle<SceneObject> ResourcesPanel{};
+  Handle<SceneObject> SearchingView{};
+  Handle<Label> SearchingClock{};
 };
 
 /// Lives on the lobby panel's own object.

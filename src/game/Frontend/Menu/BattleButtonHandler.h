@@ -9,12 +9,12 @@
 namespace Gearvolt {
 
 struct BattleButtonParts {
-  Handle<Gearvolt::Button> Button;
-  Handle<SceneObject> _lobbyGameobject;
+  Handle<Gearvolt::Button> Button{};
+  Handle<SceneObject> _lobbyGameobject{};
   /// Shown while one match's energy is not there: the refill is an ad away.
-  Handle<SceneObject> _adIcon;
-  Handle<SceneObject> _energyAddPanel;
-  Handle<SceneObject> _resourcesPanel;
+  Handle<SceneObject> _adIcon{};
+  Handle<SceneObject> _energyAddPanel{};
+  Handle<SceneObject> _resourcesPanel{};
   /// Whether one match's energy is there; left empty, it always is.
   std::function<bool()> IsEnergyAvailable{};
 };

@@ -19,15 +19,15 @@ struct MainMenuDesign {
 
 /// Any part may be absent.
 struct MainMenuParts {
-  Handle<Label> _coinTxt;
-  Handle<Label> _coinHangarTxt;
-  Handle<SceneObject> _mainMenuCoinPanel;
-  Handle<Label> _gemValue;
-  Handle<SceneObject> _gemPanel;
-  Handle<SceneObject> _mainMenuObject;
+  Handle<Label> _coinTxt{};
+  Handle<Label> _coinHangarTxt{};
+  Handle<SceneObject> _mainMenuCoinPanel{};
+  Handle<Label> _gemValue{};
+  Handle<SceneObject> _gemPanel{};
+  Handle<SceneObject> _mainMenuObject{};
   /// The "not enough coins" warning, faded as a whole.
-  Handle<CanvasGroup> _imageNotEnoughCoin;
-  WalletLink Wallet;
+  Handle<CanvasGroup> _imageNotEnoughCoin{};
+  WalletLink Wallet{};
 };
 
 class MainMenu_UIManager final : public Component,

@@ -38,11 +38,11 @@ class RotatableObject final : public Component {
 
 /// What the turntable works with.
 struct ObjectRotaterLinks {
-  Handle<SceneObject> RotatableObject;
+  Handle<SceneObject> RotatableObject{};
   /// The fingers that no control took.
-  Handle<TouchSurface> Touches;
+  Handle<TouchSurface> Touches{};
   /// The ray from the main camera through a screen pixel.
-  std::function<ViewRay(Vector2 pixel)> PointerRay;
+  std::function<ViewRay(Vector2 pixel)> PointerRay{};
 };
 
 class ObjectRotater final : public Component, public Designed<ObjectRotaterDesign> {

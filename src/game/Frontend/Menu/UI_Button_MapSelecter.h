@@ -23,9 +23,9 @@ struct MapSelecterDesign {
 
 /// What a card restyles; its own transform is the one scaled, so the button sits below it.
 struct MapSelecterParts {
-  Handle<Button> _buttonChangeMap;
-  Handle<Image> _image;
-  Handle<Image> _imgSelectedFrame;
+  Handle<Button> _buttonChangeMap{};
+  Handle<Image> _image{};
+  Handle<Image> _imgSelectedFrame{};
 };
 
 class UI_Button_MapSelecter final : public Component, public Designed<MapSelecterDesign> {

@@ -11,11 +11,11 @@
 namespace Gearvolt {
 
 struct DeveloperModeParts {
-  Handle<SceneObject> Indicator;
+  Handle<SceneObject> Indicator{};
   /// The hidden button; shown while the mode is off.
-  Handle<Gearvolt::Button> SecretButton;
+  Handle<Gearvolt::Button> SecretButton{};
   int TapsToSwitchOn = 7;
-  WalletLink Wallet;
+  WalletLink Wallet{};
 };
 
 class DeveloperMode final : public Component, public Singleton<DeveloperMode> {
@@ -58,7 +58,7 @@ class DevModeChecker final : public Component {
 
  private:
   KeyValueStore& _store;
-  Handle<SceneObject> _inGameDebug;
+  Handle<SceneObject> _inGameDebug{};
 };
 
 }  // namespace Gearvolt
