@@ -8,6 +8,7 @@
 #include "game/Progression/Customize/PaintManager.h"
 #include "game/Progression/User/PlayerDataManager.h"
 #include "game/Progression/User/WeaponBalance.h"
+#include "platform/Scene/World.h"
 
 namespace Gearvolt {
 
@@ -21,11 +22,19 @@ void CustomizeManager::Awake() {
 }
 
 void CustomizeManager::Start() {
+  if (!ViewManager) ViewManager = FindHangarView();
   CheckData();
   SaveData();
   if (ViewManager) ViewManager->ViewData(_dataItems);
   if (PaintManager::HasInstance()) PaintManager::Instance->PreviewPaint(_dataItems.Paint);
   HangarEvents::OnInitializeData.Raise(_dataItems);
+}
+
+CustomizeViewManager* CustomizeManager::FindHangarView() const {
+  for (CustomizeViewManager* view : GetWorld().FindAll<CustomizeViewManager>(true)) {
+    if (view->_isLobbyObject) return view;
+  }
+  return nullptr;
 }
 
 void CustomizeManager::OnDestroy() {

@@ -30,7 +30,7 @@ struct Data_Player_Stats {
 BOOST_DESCRIBE_STRUCT(Data_Player_Stats, (), (Health, Damage, AttackSpeed, MoveSpeed, Armor, UltiDamage, UltiCooldown))
 
 struct CustomizeDesign {
-  /// The hangar robot's view.
+  /// The hangar robot's view; found by itself when not given.
   Handle<CustomizeViewManager> ViewManager;
 };
 
@@ -74,6 +74,8 @@ class CustomizeManager final : public Component, public Designed<CustomizeDesign
 
  private:
   void CheckData();
+  /// The hangar robot's view, when the scene did not name it.
+  [[nodiscard]] CustomizeViewManager* FindHangarView() const;
   /// Keeps each part of `loadout` that is owned, else that of `fallback`.
   [[nodiscard]] Data_Items OwnedOf(const Data_Items& loadout, const Data_Items& fallback) const;
   void OnPurchased();

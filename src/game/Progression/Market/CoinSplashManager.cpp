@@ -109,7 +109,9 @@ void CoinSplashManager::PlayChime() {
   if (!_claimClip) return;
   for (const Handle<AudioSource>& source : _audioSources) {
     if (!source || source->IsPlaying()) continue;
-    source->PlayOneShot(_claimClip, Settings::SFX_Volume);
+    source->SetClip(_claimClip);
+    source->SetVolume(Settings::SFX_Volume);
+    source->Play();
     return;
   }
 }

@@ -39,7 +39,9 @@ void AvatarPickManager::RefreshImages() {
   const auto found = Avatars.find(_avatarIndex);
   if (found == Avatars.end()) return;  // no picture: the images stay as they are
   for (const Handle<Image>& image : {_imageAvatarMain, _imageAvatarProfile, _imageAvatarPicker}) {
-    if (image) image->Texture = found->second;
+    if (!image) continue;
+    image->Texture = found->second;
+    if (!_avatars.empty() && _avatars.front()) image->Uv = _avatars.front()->Uv;
   }
 }
 
