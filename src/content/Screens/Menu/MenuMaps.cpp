@@ -68,7 +68,7 @@ Mesh IslandShore() {
   ModelBuilder island;
   island.Add(MeshKit::Cylinder(60.0f, 0.2f, 48), Color::Hex(0x2EC4C9), {.Position = {0.0f, -0.35f, 0.0f}}, 0.15f);
   const std::vector<Vector2> sand{{0.0f, -0.3f}, {9.5f, -0.3f}, {8.8f, 0.0f}, {0.0f, 0.02f}};
-  island.Add(MeshKit::Lathe(sand, 40, 40.0f), Color::Hex(0xE9D29A), {.Scale = {1.0f, 1.0f, 1.45f}});
+  island.Add(MeshKit::Lathe(sand, 40, 40.0f), Color::Hex(0xF2C46A), {.Scale = {1.0f, 1.0f, 1.45f}});
   for (float z : {-9.0f, 9.0f}) {
     island.Add(MeshKit::Cylinder(1.6f, 0.1f, 24), z < 0 ? Color::Hex(0x3FA9FF) : Color::Hex(0xFF4D5E),
                {.Position = {0.0f, 0.05f, z}}, 0.6f);

@@ -5,6 +5,7 @@
 #include "content/Scenes/SceneCatalog.h"
 #include "game/Data/Enums.h"
 #include "game/Frontend/Menu/TouchSurface.h"
+#include "game/Frontend/Menu/WalletLink.h"
 #include "platform/Graphics/Camera.h"
 #include "platform/Ui/Button.h"
 
@@ -17,6 +18,8 @@ struct MenuScreenParts {
   /// Hidden while the lobby is open.
   SceneObject* Home = nullptr;
   Button* Battle = nullptr;
+  /// On BATTLE: shown while a match's energy is an ad away.
+  SceneObject* AdIcon = nullptr;
 };
 
 /// A static class.
@@ -36,6 +39,11 @@ class MenuParts {
   static std::vector<Handle<SceneObject>> BuildMapStages(World& world);
   /// The image that a map's card shows.
   static std::uint32_t MapPictureId(Map map);
+
+  /// The player's wallet, wherever it was made; empty balances until it is.
+  static WalletLink Wallet();
+  /// The object of that name, shown or not, that another room's screen built; empty when none.
+  static Handle<SceneObject> Named(const World& world, std::string_view name);
 };
 
 }  // namespace Gearvolt

@@ -121,7 +121,7 @@ void DeveloperCorner(SceneObject& root, const GameServices& services) {
   console.Touchable = false;
 
   KeyValueStore& store = *services.Store;
-  root.Add<DeveloperMode>(store, DeveloperModeParts{badge.Object(), secret, 7, WalletLink{}});
+  root.Add<DeveloperMode>(store, DeveloperModeParts{badge.Object(), secret, 7, MenuParts::Wallet()});
   root.Add<DevModeChecker>(store, console.Object());
 }
 
@@ -156,8 +156,17 @@ MenuScreenParts MenuParts::BuildScreen(World& world, const GameServices& service
   DeveloperCorner(root, services);
   CanvasGroup& warning = CoinWarning(root);
   SettingsCorner(root, *services.Store);
-  root.Add<MainMenu_UIManager>(MainMenuDesign{}, MainMenuParts{._imageNotEnoughCoin = warning});
-  return {&root, &touches, &home.Object(), &battle};
+  MainMenuParts parts;
+  parts._imageNotEnoughCoin = warning;
+  parts.Wallet = MenuParts::Wallet();
+  World* into = &world;
+  parts.Complete = [into](MainMenuParts& late) {
+    late._mainMenuCoinPanel = MenuParts::Named(*into, "CoinLabelCounter");
+  };
+  root.Add<MainMenu_UIManager>(MainMenuDesign{}, std::move(parts));
+  return {&root, &touches, &home.Object(), &battle,
+          battle.Object().GetTransform().Find("AdIcon") ? &battle.Object().GetTransform().Find("AdIcon")->Object()
+                                                        : nullptr};
 }
 
 }  // namespace Gearvolt

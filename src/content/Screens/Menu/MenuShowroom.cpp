@@ -1,8 +1,10 @@
 #include "content/Robots/RobotModel.h"
 #include "content/Screens/Menu/MenuParts.h"
 #include "game/Arena/Character/Customize/SkinChangePart.h"
+#include "game/Frontend/Menu/CharacterHangarPositionChanger.h"
 #include "game/Frontend/Menu/ObjectRotater.h"
 #include "game/Frontend/Menu/ShowroomView.h"
+#include "game/Progression/Customize/CustomizeViewManager.h"
 
 namespace Gearvolt {
 namespace {
@@ -67,6 +69,50 @@ void AddSkin(World& world, SceneObject& root) {
                        Color::Hex(0xFF7AC8), Color::Hex(0xFFC933), Color::Hex(0xFF8A2B)});
 }
 
+/// Every part object of the robot, for the loadout's view and the hangar stage.
+template <class Marker, class Type>
+std::vector<std::pair<Type, Handle<SceneObject>>> PartsOf(SceneObject& root, Type (Marker::*typeOf)() const) {
+  std::vector<std::pair<Type, Handle<SceneObject>>> parts;
+  for (Marker* marker : root.GetAllInChildren<Marker>(true)) parts.emplace_back((marker->*typeOf)(), marker->Object());
+  return parts;
+}
+
+template <class Marker>
+std::vector<Handle<Marker>> MarkersOf(SceneObject& root) {
+  std::vector<Handle<Marker>> markers;
+  for (Marker* marker : root.GetAllInChildren<Marker>(true)) markers.emplace_back(marker);
+  return markers;
+}
+
+/// The hangar's view of the loadout on this robot, and the stage that places it by lower body.
+void AddHangarStage(World& world, SceneObject& root) {
+  HangarPositionDesign stage;
+  for (int body = 0; body < static_cast<int>(LowerBodyType::None); ++body) {
+    stage.LowerbodyPositionDatas.push_back(
+        {static_cast<LowerBodyType>(body), {0.0f, PodiumTop, 0.0f}, {-1.3f, PodiumTop, 0.4f}});
+  }
+  auto& changer =
+      world.Create("HangarStage")
+          .Add<CharacterHangarPositionChanger>(stage, HangarPositionParts{._character = root,
+                                                                          ._lowerbodies = MarkersOf<LowerBody>(root),
+                                                                          ._upperbodies = MarkersOf<UpperBody>(root),
+                                                                          ._weapons = MarkersOf<Weapon>(root),
+                                                                          ._lowerbodyEquipSFX = nullptr,
+                                                                          ._weaponEquipSFX = nullptr,
+                                                                          ._equipParticle = nullptr,
+                                                                          .EquipShake = nullptr});
+  Handle<CharacterHangarPositionChanger> place = changer;
+  CustomizeViewDesign view;
+  view.customizeObjects = {
+      PartsOf<Weapon>(root, &Weapon::GetWeaponType), PartsOf<UpperBody>(root, &UpperBody::GetUpperBodyType),
+      PartsOf<LowerBody>(root, &LowerBody::GetLowerBodyType), PartsOf<Equipment>(root, &Equipment::GetEquipmentType)};
+  view._isLobbyObject = true;
+  view.OnLowerbodyChanged = [place](LowerBodyType type) {
+    if (place) place->OnLowerbodyChanged(type);
+  };
+  root.Add<CustomizeViewManager>(std::move(view));
+}
+
 }  // namespace
 
 SceneObject& MenuParts::BuildShowroom(World& world, Camera& camera, TouchSurface& touches,
@@ -85,6 +131,7 @@ SceneObject& MenuParts::BuildShowroom(World& world, Camera& camera, TouchSurface
     robot.SetActive(type == RobotLook{}.Body);
   }
   root.Add<ShowroomView>();
+  AddHangarStage(world, root);
   auto& pick = root.Add<RotatableObject>();
   pick.PickRadius = 1.15f;
   pick.PickHeight = 0.9f;

@@ -10,6 +10,7 @@ void Show(const Handle<SceneObject>& object, bool shown) {
 }  // namespace
 
 void BattleButtonHandler::Awake() {
+  if (_parts.Complete) _parts.Complete(_parts);
   if (Gearvolt::Button* button = _parts.Button.Get()) Listen(button->Clicked, &BattleButtonHandler::OnButtonClick);
 }
 

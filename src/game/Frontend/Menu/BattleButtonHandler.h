@@ -17,6 +17,8 @@ struct BattleButtonParts {
   Handle<SceneObject> _resourcesPanel{};
   /// Whether one match's energy is there; left empty, it always is.
   std::function<bool()> IsEnergyAvailable{};
+  /// Fills in, once the whole menu is built, the parts that screens built after this one own.
+  std::function<void(BattleButtonParts&)> Complete{};
 };
 
 class BattleButtonHandler final : public Component {

@@ -27,6 +27,7 @@ void MainMenu_UIManager::Awake() {
     GetWorld().Destroy(Object());
     return;
   }
+  if (_parts.Complete) _parts.Complete(_parts);
   if (_parts.Wallet.GemChanged) Listen(*_parts.Wallet.GemChanged, &MainMenu_UIManager::UpdateGemView);
   Listen(ShopEvents::OnGemRequired, &MainMenu_UIManager::OpenGemPanel);
   if (_parts.Wallet.CoinChanged) ListenWhileEnabled(*_parts.Wallet.CoinChanged, &MainMenu_UIManager::UpdateCoinView);

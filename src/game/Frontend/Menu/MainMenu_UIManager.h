@@ -2,6 +2,8 @@
 /// The menu's own screen: the wallet's balances, the gem panel on a gem shortage, and the
 /// "not enough coins" warning with a shake of the coin counter when a purchase fails.
 
+#include <functional>
+
 #include "game/Frontend/Menu/WalletLink.h"
 #include "platform/Core/EventList.h"
 #include "platform/Scene/Singleton.h"
@@ -28,6 +30,8 @@ struct MainMenuParts {
   /// The "not enough coins" warning, faded as a whole.
   Handle<CanvasGroup> _imageNotEnoughCoin{};
   WalletLink Wallet{};
+  /// Fills in, once the whole menu is built, the parts that screens built after this one own.
+  std::function<void(MainMenuParts&)> Complete{};
 };
 
 class MainMenu_UIManager final : public Component,

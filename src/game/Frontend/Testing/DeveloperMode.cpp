@@ -5,6 +5,11 @@ namespace Gearvolt {
 void DeveloperMode::Awake() {
   KeepFirstInstance();
   if (Button* button = _parts.SecretButton.Get()) Listen(button->Clicked, &DeveloperMode::OnTap);
+}
+
+// At start rather than creation: the wallet that the gift goes to is made by a later part of the
+// menu and has read its balance only once every part is created.
+void DeveloperMode::Start() {
   if (!_store.HasKey(KEY_DEVELOPERMODE)) {
     _store.SetInt(KEY_DEVELOPERMODE, 0);
     return;

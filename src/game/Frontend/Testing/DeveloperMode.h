@@ -31,6 +31,7 @@ class DeveloperMode final : public Component, public Singleton<DeveloperMode> {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void OnTap();
