@@ -5,6 +5,7 @@
 #include "game/Frontend/Menu/ObjectRotater.h"
 #include "game/Frontend/Menu/ShowroomView.h"
 #include "game/Progression/Customize/CustomizeViewManager.h"
+#include "platform/Tween/Tweens.h"
 
 namespace Gearvolt {
 namespace {
@@ -19,6 +20,19 @@ void MarkParts(SceneObject& body, const char* socket) {
   if (!at) return;
   int index = 0;
   for (Transform* part : at->Children()) part->Object().Add<Marker>(static_cast<Type>(index++));
+}
+
+/// The robot idles: its head and weapon bob gently, a little out of step.
+void Idle(SceneObject& body) {
+  const std::pair<const char*, float> sockets[] = {{RobotPoints::HeadSocket, 0.0f}, {RobotPoints::WeaponSocket, 0.35f}};
+  for (const auto& [name, delay] : sockets) {
+    Transform* socket = body.GetTransform().Find(name);
+    if (!socket) continue;
+    Tweens::MoveLocal(*socket, socket->LocalPosition() + Axis::Up * 0.03f, 0.9f)
+        .SetEase(Ease::InOutSine)
+        .SetDelay(delay)
+        .SetLoops(-1, LoopType::Yoyo);
+  }
 }
 
 /// Every painted renderer follows the robot's skin manager.
@@ -128,6 +142,7 @@ SceneObject& MenuParts::BuildShowroom(World& world, Camera& camera, TouchSurface
     MarkParts<Weapon, WeaponType>(robot, RobotPoints::WeaponSocket);
     MarkParts<Equipment, EquipmentType>(robot, RobotPoints::BackpackSocket);
     Paintable(robot);
+    Idle(robot);
     robot.SetActive(type == RobotLook{}.Body);
   }
   root.Add<ShowroomView>();
