@@ -8,41 +8,9 @@
 
 #include "backend/Backend.h"
 #include "platform/Services/Http.h"
+#include "platform/Services/ServiceRecords.h"
 
 namespace Gearvolt {
-
-/// One field of a form row, as the form route takes it.
-struct FormField {
-  std::string Name;
-  std::string Value;
-};
-BOOST_DESCRIBE_STRUCT(FormField, (), (Name, Value))
-
-struct FormRow {
-  std::string Url;
-  std::vector<FormField> Fields;
-};
-BOOST_DESCRIBE_STRUCT(FormRow, (), (Url, Fields))
-
-struct SignInRequest {
-  std::string Secret;
-};
-BOOST_DESCRIBE_STRUCT(SignInRequest, (), (Secret))
-
-struct RenameRequest {
-  std::string Name;
-};
-BOOST_DESCRIBE_STRUCT(RenameRequest, (), (Name))
-
-struct RenameAnswer {
-  std::string PlayerName;
-};
-BOOST_DESCRIBE_STRUCT(RenameAnswer, (), (PlayerName))
-
-struct TicketAnswer {
-  std::string TicketId;
-};
-BOOST_DESCRIBE_STRUCT(TicketAnswer, (), (TicketId))
 
 class BackendRoutes {
  public:
