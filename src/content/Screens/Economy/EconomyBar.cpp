@@ -100,7 +100,7 @@ void EnergyCounter(SceneObject& canvas, EconomyBar& bar, float right) {
   SceneObject& pill = value.Object().GetTransform().Parent()->Object();
   Image& tag = UiBuild::Add<Image>(
       pill, "EnergyTimerTag", Plate{Color::Hex(0x0B1226), 11.0f, {}, 0.0f, {}, {}, 0.0f, Color::Hex(0x34467A), 2.0f});
-  tag.Box().Anchor({0.5f, 1.0f}).Place({20.0f, 8.0f}, {112.0f, 28.0f});
+  tag.Box().Anchor({0.5f, 1.0f}).Place({-8.0f, 8.0f}, {104.0f, 28.0f});
   tag.Touchable = false;
   Label& timer = Style::Text(tag.Object(), "EnergyTimer", "", 19.0f);
   timer.Box().Position.y = -1.0f;

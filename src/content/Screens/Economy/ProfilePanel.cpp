@@ -6,7 +6,7 @@
 namespace Gearvolt {
 namespace {
 
-constexpr Vector2 PanelSize{1060.0f, 620.0f};
+constexpr Vector2 PanelSize{1060.0f, 598.0f};
 constexpr float Tile = 118.0f;
 
 /// A small plate with a number over its caption.
