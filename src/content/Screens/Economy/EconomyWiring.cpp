@@ -2,6 +2,7 @@
 
 #include "content/Robots/AvatarPortraits.h"
 #include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Scriptable/Character/PlayerCustomize_SO.h"
 #include "game/Progression/Customize/CustomizeManager.h"
 #include "game/Progression/Customize/PaintManager.h"
 #include "game/Progression/Market/UserWalletManager.h"
@@ -24,6 +25,12 @@ class LoadSavedCoins final : public Component {
   void Awake() override {
     if (UserWalletManager::HasInstance()) UserWalletManager::Instance->CheckCoinData();
   }
+};
+
+/// Holds the local player's loadout asset where the data hub lives, when nothing else gave one.
+class LoadoutAssetHolder final : public Component {
+ public:
+  PlayerCustomize_SO Asset;
 };
 
 /// Shows a rewarded ad and grants its reward once it has been watched to the end.
@@ -54,6 +61,7 @@ void EconomyWiring::Managers(World& world, const GameServices& services) {
       return chance.Range(low, high);
     });
   }
+  if (!hub->PlayerCustomizeSO) hub->PlayerCustomizeSO = &hub->Object().Add<LoadoutAssetHolder>().Asset;
   if (!UserWalletManager::HasInstance()) {
     world.Create("Wallet").Add<UserWalletManager>(store);
     economy.Add<LoadSavedCoins>();

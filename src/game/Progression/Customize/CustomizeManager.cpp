@@ -22,6 +22,7 @@ void CustomizeManager::Awake() {
 }
 
 void CustomizeManager::Start() {
+  if (Instance.Get() != this) return;  // a duplicate stays, and takes no part
   if (!ViewManager) ViewManager = FindHangarView();
   CheckData();
   SaveData();

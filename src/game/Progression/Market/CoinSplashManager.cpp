@@ -1,5 +1,7 @@
 #include "game/Progression/Market/CoinSplashManager.h"
 
+#include <algorithm>
+
 #include "game/Feedback/HapticManager.h"
 #include "game/Feedback/Settings.h"
 #include "platform/Scene/World.h"
@@ -59,6 +61,7 @@ void CoinSplashManager::Burst(FlyingCoin& coin, std::size_t index) {
 }
 
 void CoinSplashManager::FlyToCounter(std::size_t index) {
+  if (index >= _flying.size()) return;
   RectTransform* image = _flying[index].Image.Get();
   if (!image) return;
   MoveTo(*image, CounterPosition(), _explosionDuration)
@@ -75,14 +78,18 @@ Vector2 CoinSplashManager::CounterPosition() const {
 }
 
 void CoinSplashManager::Land(std::size_t index) {
+  if (index >= _flying.size()) return;
   FlyingCoin& coin = _flying[index];
   if (coin.Landed) return;
   coin.Landed = true;
-  if (coin.Remainder > 0) OnClaimCoin.Raise(coin.Remainder);
-  OnClaimCoin.Raise(coin.Share);
-  if (coin.Image) GetWorld().Destroy(coin.Image->Object());
+  // Copied first: a listener may start another splash, which grows the list.
+  const FlyingCoin landed = coin;
+  if (landed.Remainder > 0) OnClaimCoin.Raise(landed.Remainder);
+  OnClaimCoin.Raise(landed.Share);
+  if (landed.Image) GetWorld().Destroy(landed.Image->Object());
   OnCoinInteracted();
-  if (CoinsInFlight() == 0) _flying.clear();
+  const bool allLanded = std::all_of(_flying.begin(), _flying.end(), [](const FlyingCoin& c) { return c.Landed; });
+  if (allLanded) _flying.clear();
 }
 
 int CoinSplashManager::CoinsInFlight() const {
