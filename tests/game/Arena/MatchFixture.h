@@ -85,6 +85,7 @@ struct PeerOptions {
   std::string PlayerId = "player-0";
   std::optional<MatchAssignment> Assignment;
   bool OnlyPvp = false;
+  float FallbackSeconds = 1.0f;
 };
 
 inline std::vector<Vector3> Ring(float radius, int count) {
@@ -99,7 +100,7 @@ struct MatchPeer {
     Round.RoundTimeSecond = Options.RoundSeconds;
     RegisterArenas();
     Scene.Create("Session").Add<NetworkSession>(NetworkSessionDesign{
-        [&network] { return std::make_unique<MemoryTransport>(network); }, {{"Robot", RobotTemplate}}, true});
+        [&network] { return std::make_unique<MemoryTransport>(network); }, {{"Robot", RobotTemplate}}, false});
     Network().SetConnectionData("memory", 0);
     Scene.Create("Maps").Add<MapGenerator>(MapGeneratorDesign{});
     Scene.Create("Registry").Add<PlayerManager>();
@@ -119,6 +120,7 @@ struct MatchPeer {
     session.Quit = [this] { ++Quits; };
     match.Add<NetworkPlayerManager>(session);
     ClientMatchmakerDesign search;
+    search._matchmakingTimeForLocalGame = Options.FallbackSeconds;
     search._isOnlyPvpActivate = Options.OnlyPvp;
     search.Matchmaking = &Tickets;
     search.LocalLoadout = [this] { return Loadout(); };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -142,6 +144,98 @@ TEST(HostedMatch, TheClockCountsDownFromFightAndGameOverWrapsTheSessionUp) {
   ASSERT_GE(ears.Clock.size(), 5u) << "a second match in the same scene";
   EXPECT_EQ(ears.Clock[1], std::make_pair(0, 3)) << "from a reset clock";
   EXPECT_EQ(ears.GameOvers, 2);
+}
+
+void UntilFight(MatchPeer& peer) {
+  for (int i = 0; i < 600 && !peer.Game().IsGameStarted(); ++i) Play(1.0f / 60.0f, peer);
+  ASSERT_TRUE(peer.Game().IsGameStarted());
+}
+
+const PlayerData& RecordOf(const std::vector<PlayerData>& records, int uniqueId) {
+  for (const PlayerData& record : records) {
+    if (record.UniqueId == uniqueId) return record;
+  }
+  throw std::runtime_error("no record " + std::to_string(uniqueId));
+}
+
+int FirstBotOf(const std::vector<PlayerData>& records, Teams team) {
+  for (const PlayerData& record : records) {
+    if (record.IsAI && record.Team == team) return record.UniqueId;
+  }
+  throw std::runtime_error("no bot in that team");
+}
+
+TEST(HostedMatch, DeathsCountForTheKillerAndTheOtherTeamAndEveryRobotComesBack) {
+  Ears ears;
+  HostedMatch match(Map::Island);
+  MatchPeer& phone = match.Phone;
+  UntilFight(phone);
+  const std::vector<PlayerData> start = phone.Records().GetPlayerData();
+  const int enemy = FirstBotOf(start, Teams::TeamB);
+  const int ally = FirstBotOf(start, Teams::TeamA);
+
+  phone.RobotOf(enemy).TakeDamage(150, 0);
+  Play(0.1f, phone);
+  EXPECT_EQ(phone.Robots().size(), 5u);
+  std::vector<PlayerData> records = phone.Records().GetPlayerData();
+  EXPECT_EQ(RecordOf(records, enemy).DeathCount, 1);
+  EXPECT_EQ(RecordOf(records, 0).KillCount, 1);
+  EXPECT_EQ(ears.Allied, 1) << "a TeamB death scores for the phone's side";
+  EXPECT_EQ(ears.Enemy, 0);
+  EXPECT_EQ(ears.FirstBloods, 1);
+  ASSERT_EQ(ears.Kills.size(), 1u);
+  EXPECT_EQ(ears.Kills[0].KillerName, "player-0") << "shown without its # and digits";
+  EXPECT_EQ(ears.Kills[0].KillerRelationship, KillRelationShip::LocalPlayer);
+  EXPECT_EQ(ears.Kills[0].DeadRelationship, KillRelationShip::Enemy);
+
+  phone.RobotOf(ally).TakeDamage(100, GlobalScoreboardManager::NoScoreHitter);  // a hazard
+  phone.RobotOf(0).TakeDamage(100, 0);                                          // its own blast
+  Play(0.1f, phone);
+  records = phone.Records().GetPlayerData();
+  EXPECT_EQ(RecordOf(records, ally).DeathCount, 1);
+  EXPECT_EQ(RecordOf(records, 0).DeathCount, 1);
+  EXPECT_EQ(RecordOf(records, 0).KillCount, 1) << "a self-kill credits no kill";
+  EXPECT_EQ(ears.Enemy, 1) << "the self-kill scores for the other side, the hazard for nobody";
+  ASSERT_EQ(ears.Kills.size(), 2u) << "the hazard's kill is logged, the self-kill is not";
+  EXPECT_EQ(ears.Kills[1].KillerName, "");
+  EXPECT_EQ(ears.FirstBloods, 1);
+
+  Play(5.0f, phone);
+  EXPECT_EQ(phone.Robots().size(), 6u) << "every robot respawns five seconds after its death";
+  EXPECT_EQ(phone.RobotOf(enemy).Record.Value().DeathCount, 1) << "with the counts it had";
+  EXPECT_EQ(phone.RobotOf(enemy).Team(), Teams::TeamB);
+}
+
+TEST(HostedMatch, GameOverCancelsThePendingRespawns) {
+  HostedMatch match(Map::Depo, 3);
+  MatchPeer& phone = match.Phone;
+  UntilFight(phone);
+  Play(2.0f, phone);
+  phone.RobotOf(FirstBotOf(phone.Records().GetPlayerData(), Teams::TeamB)).TakeDamage(500, 0);
+  Play(1.6f, phone);
+  ASSERT_TRUE(phone.Game().IsWrappingUp());
+  Play(3.6f, phone);  // past the respawn, before the wrap-up ends
+  EXPECT_EQ(phone.Robots().size(), 5u);
+}
+
+TEST(MatchRecords, TheMostKillsIsTheMvpAndTheLaterRecordWinsATie) {
+  auto record = [](int id, int kills) {
+    PlayerData r;
+    r.UniqueId = id;
+    r.KillCount = kills;
+    return r;
+  };
+  struct Case {
+    std::vector<PlayerData> Records;
+    int Mvp;
+  };
+  for (const Case& c : {Case{{record(1, 2), record(2, 5), record(3, 1)}, 2}, Case{{record(1, 3), record(2, 3)}, 2},
+                        Case{{record(1, 0), record(2, 0), record(3, 0)}, 3}, Case{{}, 0}}) {
+    EXPECT_EQ(ServerGameplayData::FindMVP(c.Records), c.Mvp);
+  }
+  const std::vector<PlayerData> list{record(7, 1), record(1001, 4)};
+  EXPECT_EQ(ServerGameplayData::Decode(ServerGameplayData::Encode(list)), list);
+  EXPECT_TRUE(ServerGameplayData::Decode(ServerData{{0x7B}}).empty()) << "an odd byte count is unreadable";
 }
 
 }  // namespace
