@@ -29,7 +29,8 @@ struct RobotLevelsDesign {
   enum class Source { Device, OwnRecord };
   Source LevelSource = Source::Device;
   /// The tables; the data hub's when none are given.
-  const Database* Tables = nullptr;
+  const std::vector<Data_Weapon>* WeaponTables = nullptr;
+  const Data_Head* HeadTables = nullptr;
   /// The device player's level of a weapon, and of its head.
   std::function<int(WeaponType)> DeviceWeaponLevel;
   std::function<int()> DeviceHeadLevel;
@@ -45,7 +46,8 @@ class RobotLevels final : public Component, public Designed<RobotLevelsDesign>, 
   void Awake() override { TakeInstance(); }
 
  private:
-  [[nodiscard]] const Database* Hub() const { return Tables ? Tables : Database::Instance.Get(); }
+  [[nodiscard]] const std::vector<Data_Weapon>* Weapons() const;
+  [[nodiscard]] const Data_Head* Heads() const;
 };
 
 }  // namespace Gearvolt
