@@ -46,6 +46,8 @@ void GameManager::Awake() {
 void GameManager::Start() {
   if (!_gameManagerSO && Database::Instance) _gameManagerSO = Database::Instance->GameManager_SO;
   _totalGameSeconds = ConfiguredSeconds();
+  if (AudioSource* begin = _sfxCountdownBegin.Get()) _beginVolume = begin->Volume();
+  if (AudioSource* end = _sfxCountdownEnd.Get()) _endVolume = end->Volume();
 }
 
 int GameManager::ConfiguredSeconds() const {
@@ -59,9 +61,9 @@ void GameManager::StartGame() {
   _remainingSeconds = _totalGameSeconds - _timer.Elapsed();
   PushRemainingTime();
   StartRoutine(StartTimer());
-  const float volume = Settings::SFX_Volume;
-  if (AudioSource* begin = _sfxCountdownBegin.Get()) begin->SetVolume(begin->Volume() * volume);
-  if (AudioSource* end = _sfxCountdownEnd.Get()) end->SetVolume(end->Volume() * volume);
+  // From the sources' own volumes each time, so that a second match is not quieter than the first.
+  if (AudioSource* begin = _sfxCountdownBegin.Get()) begin->SetVolume(_beginVolume * Settings::SFX_Volume);
+  if (AudioSource* end = _sfxCountdownEnd.Get()) end->SetVolume(_endVolume * Settings::SFX_Volume);
 }
 
 void GameManager::SetIsGameStarted(bool started) {

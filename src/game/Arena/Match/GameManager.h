@@ -96,6 +96,8 @@ class GameManager final : public NetworkBehaviour, public Designed<GameManagerDe
   bool _isWrappingUp = false;
   int _clockMinutes = 0;
   int _clockSeconds = 0;
+  float _beginVolume = 1.0f;
+  float _endVolume = 1.0f;
   Handle<SceneObject> _deathCamera;
 };
 

@@ -52,6 +52,7 @@ std::string ClientMatchmaker::PlatformName(MatchmakingPlatform platform) {
 void ClientMatchmaker::Awake() {
   KeepFirstInstance();
   MatchRoom::Of(GetWorld()).Matchmaker = this;
+  Listen(LobbyEvents::OnFindMatch, &ClientMatchmaker::StartMatchmaking);
 }
 
 GameMode ClientMatchmaker::CurrentMode() const {
