@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/Arena/Match/MatchRoom.h"
+#include "game/Arena/Match/PlayerManager.h"
 #include "game/Data/Database.h"
 #include "game/Data/Events/MatchEvents.h"
 #include "game/Feedback/HapticManager.h"
@@ -158,6 +159,13 @@ Routine GameManager::WrapUp() {
   _isWrappingUp = false;
   if (NetworkManager* manager = Manager()) manager->Shutdown();
   StopAllRoutines();
+}
+
+std::vector<IDamageable*> GameManager::GetAlivePlayers() const {
+  std::vector<IDamageable*> others = PlayerManager::AlivePlayers(GetWorld());
+  const auto local = static_cast<int>(LocalClientId());
+  std::erase_if(others, [local](const IDamageable* robot) { return robot->UniqueId() == local; });
+  return others;
 }
 
 void GameManager::SetDeathCamState(bool isActive) {

@@ -71,6 +71,7 @@ TEST(HostedMatch, NoServerFoundHostsTheSearchedModeWithBotsInTheEmptyPlaces) {
     ASSERT_EQ(records.size(), c.Robots);
     EXPECT_EQ(match.Phone.Robots().size(), c.Robots);
     EXPECT_EQ(PlayerManager::AlivePlayers(match.Phone.Scene).size(), c.Robots);
+    EXPECT_EQ(match.Phone.Game().GetAlivePlayers().size(), c.Robots - 1) << "all but the phone's own";
     const auto humans = std::count_if(records.begin(), records.end(), [](const PlayerData& r) { return !r.IsAI; });
     EXPECT_EQ(humans, 1);
     ASSERT_EQ(match.Phone.Tickets.Tickets.size(), 1u);
