@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Arena/Character/NetworkIdentity.h"
 #include "game/Arena/Match/MatchRoom.h"
 #include "game/Arena/Match/PlayerManager.h"
 #include "game/Data/Database.h"
@@ -96,7 +97,7 @@ Routine GameManager::StartTimer() {
   _timer.Start();
   StartRoundTime();
   SetIsGameStarted(true);
-  OnGameStartCountdownEnd.Raise();
+  NetworkIdentity::OnGameStartCountdownEnd.Raise();
   co_await Seconds(0.45f);
   if (Label* label = _txtRoundBeginCountdown.Get()) {
     Tweens::Fade(

@@ -33,8 +33,6 @@ struct GameManagerDesign {
 
 class GameManager final : public NetworkBehaviour, public Designed<GameManagerDesign>, public Singleton<GameManager> {
  public:
-  /// Raised at "FIGHT".
-  static inline Event<> OnGameStartCountdownEnd;
   static inline Event<> OnRoundStarted;
 
   EventList<> OnGameStart;
