@@ -92,7 +92,7 @@ void Ranking(SceneObject& root, const MatchScreenHooks& hooks) {
   panel.Object().Add<RankManager>(*hooks.StatsChanged, hooks.Mode, std::move(rows));
 }
 
-UI_HUDManager& Counts(SceneObject& root) {
+UI_HUDManager& Counts(SceneObject& root, const MatchScreenHooks& hooks) {
   Image& pill = PlateAt(root, "CountsPanel", MatchLook::Glass(18.0f), {0.5f, 0.0f}, {0.0f, 86.0f}, {184.0f, 40.0f});
   SceneObject& counts = pill.Object();
   MatchLook::Icon(counts, "KillIcon", MatchLook::Kills, Style::Green, 24.0f)
@@ -119,7 +119,8 @@ UI_HUDManager& Counts(SceneObject& root) {
       .Place({12.0f, -4.0f}, {50.0f, 50.0f});
   Label& streak =
       MatchLook::TextAt(head.Object(), "StreakLabel", "0", 44.0f, {1.0f, 0.5f}, {-14.0f, -5.0f}, {62.0f, 52.0f});
-  return root.Add<UI_HUDManager>(HudParts{.KillCountView = kills,
+  return root.Add<UI_HUDManager>(HudParts{.StatsChanged = hooks.StatsChanged,
+                                          .KillCountView = kills,
                                           .DeathCountView = deaths,
                                           .KillCountView2 = streak,
                                           .KillViewer = badge.Object(),
@@ -190,14 +191,6 @@ void Callouts(SceneObject& root, const MatchScreenHooks& hooks, UI_HUDManager& h
   });
 }
 
-void Countdown(SceneObject& root) {
-  Label& countdown =
-      MatchLook::TextAt(root, "CountdownLabel", "", 190.0f, {0.5f, 0.5f}, {0.0f, -40.0f}, {900.0f, 240.0f});
-  countdown.Tint = MatchLook::Gold;
-  countdown.OutlineWidth = 7.0f;
-  countdown.DropShadow = {0.0f, 10.0f};
-}
-
 }  // namespace
 
 SceneObject& MatchScreens::BuildHud(World& world, const MatchScreenHooks& hooks) {
@@ -208,10 +201,9 @@ SceneObject& MatchScreens::BuildHud(World& world, const MatchScreenHooks& hooks)
   root.Add<MatchHudGroup>();
   Clock(root, hooks);
   Ranking(root, hooks);
-  UI_HUDManager& hud = Counts(root);
+  UI_HUDManager& hud = Counts(root, hooks);
   Feed(root);
   Callouts(root, hooks, hud);
-  Countdown(root);
   return root;
 }
 

@@ -1,19 +1,12 @@
 #include "content/Scenes/SceneCatalog.h"
 #include "content/Screens/Match/MatchScreens.h"
+#include "game/Arena/Match/Map/MapGenerator.h"
+#include "game/Arena/Match/MatchRoom.h"
+#include "game/Arena/Match/Scoreboard/ServerGameplayData.h"
 #include "platform/Core/Log.h"
 #include "platform/Scene/SceneLoader.h"
 
 namespace Gearvolt {
-namespace {
-
-// The match records' publication; the match's own records take its place once they are
-// wired into the menu.
-PlayerStatsEvent& MatchRecords() {
-  static PlayerStatsEvent records;
-  return records;
-}
-
-}  // namespace
 
 void SceneParts::AddKeptMatchResults(World& world, const GameServices&) {
   MatchScreens::BuildPrize(world, PrizeSources{.PayCoins = [](int coins) {
@@ -23,8 +16,12 @@ void SceneParts::AddKeptMatchResults(World& world, const GameServices&) {
 
 void SceneParts::AddMatchScreens(World& world, const GameServices& services) {
   World* into = &world;
-  MatchScreenHooks hooks{.StatsChanged = &MatchRecords(),
-                         .Mode = [] { return GameMode::FFA; },
+  MatchScreenHooks hooks{.StatsChanged = &ServerGameplayData::OnPlayerStatsChanged,
+                         .Mode =
+                             [into] {
+                               const MapGenerator* maps = MatchRoom::Of(*into).Maps.Get();
+                               return maps ? maps->GetGameMode() : GameMode::FFA;
+                             },
                          .Ads = {.AdState = [] { return RewardAdState::Loading; }},
                          .Leave = [into] { into->Scenes().Load(SceneCatalog::MainMenu); }};
   MatchScreens::Build(world, *services.Ui, hooks);

@@ -10,7 +10,6 @@
 #include "content/Screens/Match/MatchScreens.h"
 #include "game/Arena/Match/HUD/GlobalWorldCanvasManager.h"
 #include "game/Arena/Match/HUD/KillLog.h"
-#include "game/Arena/Match/HUD/UI_HUDManager.h"
 #include "game/Data/Events/MatchEvents.h"
 #include "platform/Graphics/MeshRenderer.h"
 #include "platform/Ui/GlyphAtlas.h"
@@ -82,8 +81,6 @@ class StagedMatch {
     KillLogManager::Instance->SpawnKillLog({R::Enemy, R::Enemy, "Rusty", "Nut"});
     KillLogManager::Instance->SpawnKillLog({R::LocalPlayer, R::Enemy, "", "Sprocket"});
     for (int i = 0; i < 3; ++i) GameplayEvents::OnLocalPlayerKillSomeone.Raise(nullptr);
-    UI_HUDManager::Instance->SetKillCountView(4);  // as the records' publication does
-    UI_HUDManager::Instance->SetDeathCountView(1);
     Run(0.3f);
     GlobalWorldCanvasManager& texts = *GlobalWorldCanvasManager::Instance;
     texts.SpawnGivenDamageTxt(134, Robots[2]->GetTransform().Position(), false);

@@ -11,7 +11,7 @@ void KillCallouts::Awake() {
   ListenWhileEnabled(GameEvents::OnGameStarted, &KillCallouts::OnGameStarted);
 }
 
-void KillCallouts::OnPlayerStatsChanged(std::vector<PlayerData>& playerDatas) {
+void KillCallouts::OnPlayerStatsChanged(const std::vector<PlayerData>& playerDatas) {
   int kills = 0;
   const PlayerData* killer = nullptr;
   for (const PlayerData& record : playerDatas) {

@@ -16,7 +16,7 @@ class KillCallouts final : public Component {
   /// player's.
   Event<const std::string&, bool> FirstBlood;
 
-  void OnPlayerStatsChanged(std::vector<PlayerData>& playerDatas);
+  void OnPlayerStatsChanged(const std::vector<PlayerData>& playerDatas);
 
  protected:
   void Awake() override;

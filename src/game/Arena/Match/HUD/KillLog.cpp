@@ -1,5 +1,6 @@
 #include "game/Arena/Match/HUD/KillLog.h"
 
+#include "game/Arena/Match/Scoreboard/ServerGameplayData.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Gearvolt {
@@ -50,6 +51,14 @@ void KillLog::Initialize(const Data_KillLog& dataKillLog) {
   Tweens::Fade(*group, alpha, setAlpha, 0.0f, _fadeDuration).SetDelay(_lifeTime).OnComplete([line] {
     line->GetWorld().Destroy(*line);
   });
+}
+
+void KillLogManager::Awake() {
+  if (KeepFirstInstance()) Listen(ServerGameplayData::OnKillLogged, &KillLogManager::OnKillLogged);
+}
+
+void KillLogManager::OnKillLogged(const KillLogEntry& entry) {
+  SpawnKillLog({entry.KillerRelationship, entry.DeadRelationship, entry.KillerName, entry.DeadName});
 }
 
 KillLog* KillLogManager::SpawnKillLog(const Data_KillLog& dataKillLog) {

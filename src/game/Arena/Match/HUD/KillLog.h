@@ -13,6 +13,8 @@
 
 namespace Gearvolt {
 
+struct KillLogEntry;
+
 /// One entry of the feed. An empty killer name is a death that nobody caused.
 struct Data_KillLog {
   KillRelationShip KillerRelationShip = KillRelationShip::LocalPlayer;
@@ -51,7 +53,7 @@ class KillLog final : public Component, public Designed<KillLogDesign> {
   Handle<CanvasGroup> _canvasGroup;
 };
 
-/// Makes the lines under its anchor, whose layout stacks them.
+/// Makes the lines under its anchor, whose layout stacks them, for every kill the match counts.
 class KillLogManager final : public Component, public Singleton<KillLogManager> {
  public:
   KillLogManager(SceneObject& spawnAnchor, Template killLog)
@@ -61,9 +63,11 @@ class KillLogManager final : public Component, public Singleton<KillLogManager> 
   KillLog* SpawnKillLog(const Data_KillLog& dataKillLog);
 
  protected:
-  void Awake() override { KeepFirstInstance(); }
+  void Awake() override;
 
  private:
+  void OnKillLogged(const KillLogEntry& entry);
+
   Handle<SceneObject> _killLogSpawnTransform;
   Template _killLog;
 };

@@ -32,13 +32,13 @@ void RankManager::Awake() {
   ListenWhileEnabled(GameplayEvents::OnRoundCountdownChanged, &RankManager::OnClock);
 }
 
-void RankManager::OnKillCountChanged(std::vector<PlayerData>& playerDatas) {
+void RankManager::OnKillCountChanged(const std::vector<PlayerData>& playerDatas) {
   const GameMode mode = _mode();
   if (mode != GameMode::FFA && mode != GameMode::TeamDeathmatch && mode != GameMode::Duello) return;
   if (playerDatas.empty()) return;  // a list with nobody in it ranks nobody
-  std::stable_sort(playerDatas.begin(), playerDatas.end(),
-                   [](const PlayerData& a, const PlayerData& b) { return a.KillCount > b.KillCount; });
   _playerData = playerDatas;
+  std::stable_sort(_playerData.begin(), _playerData.end(),
+                   [](const PlayerData& a, const PlayerData& b) { return a.KillCount > b.KillCount; });
   _localId = LocalClient::UniqueId(GetWorld());
   if (mode == GameMode::FFA) GameplayEvents::OnKingStateChanged.Raise(_playerData.front().UniqueId);
   for (std::size_t i = 0; i < _playerData.size(); ++i) {

@@ -17,8 +17,8 @@
 
 namespace Gearvolt {
 
-/// The match records as each peer receives them; listeners share, and may reorder, one list.
-using PlayerStatsEvent = Event<std::vector<PlayerData>&>;
+/// The match records as each peer receives them, in the order the server published them.
+using PlayerStatsEvent = Event<const std::vector<PlayerData>&>;
 
 /// What one row of the ranking panel is made of.
 struct RankItemParts {
@@ -52,8 +52,8 @@ class RankManager final : public Component, public Singleton<RankManager> {
   RankManager(PlayerStatsEvent& statsChanged, std::function<GameMode()> mode, std::vector<Handle<UI_RankItem>> rows)
       : _statsChanged(statsChanged), _mode(std::move(mode)), _rankItems(std::move(rows)) {}
 
-  /// Sorts the published list in place, by kills, earlier entries first among equals.
-  void OnKillCountChanged(std::vector<PlayerData>& playerDatas);
+  /// Ranks the published list by kills, earlier entries first among equals.
+  void OnKillCountChanged(const std::vector<PlayerData>& playerDatas);
 
   [[nodiscard]] int GetKingUniqueID() const { return _playerData.front().UniqueId; }
   [[nodiscard]] bool IsLocalPlayerWinner() const { return GetKingUniqueID() == _localId; }

@@ -1,5 +1,6 @@
 #include "game/Arena/Match/HUD/UI_HUDManager.h"
 
+#include "game/Arena/Match/HUD/LocalClient.h"
 #include "game/Data/Events/MatchEvents.h"
 
 namespace Gearvolt {
@@ -10,6 +11,17 @@ void UI_HUDManager::Awake() {
   ListenWhileEnabled(GameplayEvents::OnLocalPlayerKillSomeone, &UI_HUDManager::OnPlayerKill);
   ListenWhileEnabled(GameplayEvents::OnLocalPlayerDead, &UI_HUDManager::OnPlayerDead);
   ListenWhileEnabled(GameEvents::OnGameOver, &UI_HUDManager::OnGameOver);
+  if (_parts.StatsChanged) Listen(*_parts.StatsChanged, &UI_HUDManager::OnPlayerStatsChanged);
+}
+
+void UI_HUDManager::OnPlayerStatsChanged(const std::vector<PlayerData>& playerDatas) {
+  const int local = LocalClient::UniqueId(GetWorld());
+  for (const PlayerData& record : playerDatas) {
+    if (record.UniqueId != local) continue;
+    SetKillCountView(record.KillCount);
+    SetDeathCountView(record.DeathCount);
+    return;
+  }
 }
 
 void UI_HUDManager::SetKillCountView(int kills) {

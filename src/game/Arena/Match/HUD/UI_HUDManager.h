@@ -2,6 +2,7 @@
 /// The local player's kills and deaths of the match, and the kill-streak badge that shakes at
 /// each kill and changes colour as the streak grows.
 
+#include "game/Arena/Match/HUD/RankManager.h"
 #include "platform/Core/Event.h"
 #include "platform/Scene/Component.h"
 #include "platform/Scene/Singleton.h"
@@ -15,6 +16,8 @@ class PlayerHealthHandler;
 
 /// What the counts and the badge are made of.
 struct HudParts {
+  /// The match records' publication, whose local record the counts show.
+  PlayerStatsEvent* StatsChanged = nullptr;
   Handle<Label> KillCountView{};
   Handle<Label> DeathCountView{};
   /// The streak, written on the badge.
@@ -40,6 +43,8 @@ class UI_HUDManager final : public Component, public Singleton<UI_HUDManager> {
 
   void SetKillCountView(int kills);
   void SetDeathCountView(int deaths);
+  /// Shows the local record's kills and deaths.
+  void OnPlayerStatsChanged(const std::vector<PlayerData>& playerDatas);
   void OnPlayerKill(PlayerHealthHandler* dead);
   void OnPlayerDead();
   void OnGameOver();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Arena/Match/Scoreboard/ServerGameplayData.h"
 #include "platform/Ui/RectTransform.h"
 
 namespace Gearvolt {
@@ -99,10 +100,21 @@ TEST_F(KillLogTest, ADeathWithoutAKillerShowsTheVictimAlone) {
   EXPECT_TRUE(KillerOf(*log).Object().ActiveSelf());
 }
 
+TEST_F(KillLogTest, EveryKillThatTheMatchCountsMakesALine) {
+  ServerGameplayData::OnKillLogged.Raise(
+      KillLogEntry{KillRelationShip::Teammate, KillRelationShip::Enemy, "Bolt", "Rusty"});
+  ASSERT_EQ(Lines(), 1u);
+  KillLog& log = *Anchor->GetTransform().Children()[0]->Object().Get<KillLog>();
+  EXPECT_EQ(KillerOf(log).Tint, Blue);
+  EXPECT_EQ(DeadOf(log).Text, "Rusty");
+}
+
 TEST_F(KillLogTest, TheFirstFeedKeepsTheInstance) {
   KillLogManager* first = KillLogManager::Instance.Get();
   _world.Create("SecondFeed").Add<KillLogManager>(*Anchor, Template{});
   EXPECT_EQ(KillLogManager::Instance.Get(), first);
+  ServerGameplayData::OnKillLogged.Raise(KillLogEntry{});
+  EXPECT_EQ(Lines(), 1u) << "only the first feed answers";
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ TEST_F(RankManagerTest, SortsByKillsKeepingThePublishedOrderAmongEquals) {
       {{Record(9, 1), Record(8, 4), Record(7, 1), Record(6, 4)}, {8, 6, 9, 7}},
   };
   for (const Case& c : cases) {
-    const std::vector<PlayerData> shared = Publish(c.Published);
-    EXPECT_EQ(Ids(shared), c.Ranked) << "the listeners' list is sorted in place";
+    const std::vector<PlayerData> published = Publish(c.Published);
+    EXPECT_EQ(Ids(published), Ids(c.Published)) << "the other listeners keep the published order";
     EXPECT_EQ(Ids(Ranking->PlayerDatas()), c.Ranked);
     EXPECT_EQ(Ranking->GetKingUniqueID(), c.Ranked.front());
     EXPECT_EQ(Kings.back(), c.Ranked.front());
