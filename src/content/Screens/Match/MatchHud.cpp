@@ -183,9 +183,7 @@ void Callouts(SceneObject& root, const MatchScreenHooks& hooks, UI_HUDManager& h
   banner.Listen(first.FirstBlood, [&banner](const std::string& killer, bool isLocal) {
     banner.Show("FIRST BLOOD", killer, isLocal ? Style::Green : Style::Red);
   });
-  const std::function<void(int)> streakSound = hooks.KillStreakSound;
-  banner.Listen(hud.KillStreakRaised, [&banner, streakSound](int streak) {
-    if (streakSound) streakSound(streak);
+  banner.Listen(hud.KillStreakRaised, [&banner](int streak) {
     const std::string words = CalloutBanner::StreakWords(streak);
     if (!words.empty()) banner.Show(words, "", streak >= 5 ? MatchLook::Orange : MatchLook::Gold);
   });

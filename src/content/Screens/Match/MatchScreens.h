@@ -28,9 +28,6 @@ struct MatchScreenHooks {
   std::function<void(int)> AddDealtDamage{};
   /// Where a killed robot stands.
   std::function<std::optional<Vector3>(PlayerHealthHandler*)> PositionOf{};
-  /// The victory or the defeat jingle, and a streak's stinger.
-  std::function<void(bool won)> GameEndSound{};
-  std::function<void(int streak)> KillStreakSound{};
   /// Muffles the game's sound while the local robot is dead.
   std::function<void(bool on)> LowPass{};
 };

@@ -1,6 +1,9 @@
 #include "content/Screens/Match/MatchLook.h"
 #include "content/Screens/Match/MatchScreens.h"
+#include "game/Arena/Match/GameManager.h"
 #include "game/Arena/Match/HUD/GlobalWorldCanvasManager.h"
+#include "game/Arena/Match/MatchRoom.h"
+#include "game/Feedback/Camera/Deathcam.h"
 #include "game/Feedback/Camera/VolumeManager.h"
 #include "platform/Graphics/CameraRig.h"
 #include "platform/Ui/Canvas.h"
@@ -32,6 +35,28 @@ Template Number(const UiSystem& ui, float fontSize) {
     label.DropShadow = {0.0f, 4.0f};
     label.Wrap = false;
   };
+}
+
+/// While the local robot is down, a wider, grey and blurred view from further back, so the
+/// player sees the fight go on while the robot comes back.
+void DeathCamera(World& world, SceneObject& rig) {
+  SceneObject& eye = world.Create("DeathCamera", &rig.GetTransform());
+  eye.GetTransform().SetLocalPosition({0.0f, 0.0f, -7.0f});
+  Camera& camera = eye.Add<Camera>();
+  camera.FieldOfView = 48.0f;
+  camera.Depth = 1;
+  camera.Post.Saturation = GameCameraManager::DeadSaturation;
+  camera.Post.FocusDistance = GameCameraManager::DeadFocusDistance;
+  camera.Post.MaxBlur = 5.0f;
+  camera.SetEnabled(false);
+  eye.SetActive(false);
+  world.Create("Deathcam").Add<Deathcam>(camera);
+  GameManager* game = MatchRoom::Of(world).Game.Get();
+  if (!game) return;
+  const auto show = [](bool shown) { return [shown](GameManager& match) { match.SetDeathCamState(shown); }; };
+  game->OnLocalPlayerDead.Add<GameManager>(*game, show(true));
+  game->OnLocalPlayerSpawn.Add<GameManager>(*game, show(false));
+  game->OnGameOver.Add<GameManager>(*game, show(false));
 }
 
 }  // namespace
@@ -68,6 +93,7 @@ GameCameraManager& MatchScreens::BuildCamera(World& world, const MatchScreenHook
       GameCameraParts{.HitShake = {.Duration = 0.22f, .Strenght = 0.28f, .Vibrato = 24, .Randomness = 90.0f},
                       .EquipShake = {.Duration = 0.3f, .Strenght = 14.0f, .Vibrato = 18, .Randomness = 90.0f},
                       .LowPassFilter = hooks.LowPass});
+  DeathCamera(world, eye);
   return manager;
 }
 

@@ -199,7 +199,6 @@ SceneObject& MatchScreens::BuildResult(World& world, const MatchScreenHooks& hoo
   Claims(card.Object(), parts, hooks);
   parts.ResultPanel = veil.Object();
   parts.Mode = hooks.Mode;
-  parts.GameEndSound = hooks.GameEndSound;
   veil.Object().SetActive(false);
   root.Add<EndGameAnalyticsHandler>(std::move(parts));
   return root;

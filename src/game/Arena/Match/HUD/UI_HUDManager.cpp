@@ -2,6 +2,7 @@
 
 #include "game/Arena/Match/HUD/LocalClient.h"
 #include "game/Data/Events/MatchEvents.h"
+#include "game/Feedback/AudioManager.h"
 
 namespace Gearvolt {
 
@@ -44,6 +45,7 @@ void UI_HUDManager::OnPlayerKill(PlayerHealthHandler*) {
                         .FadeOut = true});
   }
   ++_killStrikeValue;
+  if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayKillStrikeSFX(_killStrikeValue);
   KillStreakRaised.Raise(_killStrikeValue);
   RefreshBadge();
 }

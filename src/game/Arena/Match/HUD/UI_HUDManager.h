@@ -38,7 +38,7 @@ class UI_HUDManager final : public Component, public Singleton<UI_HUDManager> {
  public:
   explicit UI_HUDManager(HudParts parts) : _parts(std::move(parts)) {}
 
-  /// Raised with the new streak at each kill of the local robot, for its sound and callout.
+  /// Raised with the new streak at each kill of the local robot, after its sound, for a callout.
   Event<int> KillStreakRaised;
 
   void SetKillCountView(int kills);

@@ -5,6 +5,7 @@
 #include "game/Arena/Match/Result/GameEndPrizeManager.h"
 #include "game/Data/Events/MatchEvents.h"
 #include "game/Data/Extensions.h"
+#include "game/Feedback/AudioManager.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Gearvolt {
@@ -70,7 +71,7 @@ void EndGameAnalyticsHandler::OpenResultScreen() {
   if (SceneObject* panel = _parts.ResultPanel.Get()) panel->SetActive(true);
   const RankManager* ranking = RankManager::Instance.Get();
   const bool won = ranking && ranking->IsLocalPlayerWinner();
-  if (_parts.GameEndSound) _parts.GameEndSound(won);
+  if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayGameEndSFX(won);
   if (Label* state = _parts.GameOverState.Get()) state->Text = won ? "VICTORY" : "DEFEAT";
   for (const Handle<SceneObject>& table : {_parts.ResultFFA, _parts.ResultDuello, _parts.ResultTeamDeathmatch}) {
     if (SceneObject* object = table.Get()) object->SetActive(false);

@@ -53,8 +53,6 @@ struct ResultScreenParts {
   std::function<GameMode()> Mode{};
   /// The portrait of an avatar number.
   std::function<TextureRef(int avatarId)> Avatar{};
-  /// Plays the victory or the defeat jingle.
-  std::function<void(bool won)> GameEndSound{};
 };
 
 class EndGameAnalyticsHandler final : public Component {

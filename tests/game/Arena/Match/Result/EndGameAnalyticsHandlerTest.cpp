@@ -58,7 +58,6 @@ class ResultScreenTest : public ::testing::Test {
     parts.ResultPanel = Panel = &_world.Create("ResultPanel");
     Panel->SetActive(false);
     parts.Mode = [this] { return Mode; };
-    parts.GameEndSound = [this](bool won) { Jingles.push_back(won); };
     Screen = &_world.Create("Result").Add<EndGameAnalyticsHandler>(std::move(parts));
   }
 
@@ -95,7 +94,6 @@ class ResultScreenTest : public ::testing::Test {
   Image* Icon = nullptr;
   SceneObject* Panel = nullptr;
   EndGameAnalyticsHandler* Screen = nullptr;
-  std::vector<bool> Jingles;
 };
 
 TEST_F(ResultScreenTest, ThePanelOpensFourSecondsAfterGameOver) {
@@ -105,7 +103,6 @@ TEST_F(ResultScreenTest, ThePanelOpensFourSecondsAfterGameOver) {
   _world.Frame(0.15f);
   EXPECT_TRUE(Panel->ActiveSelf());
   EXPECT_EQ(State->Text, "VICTORY");
-  EXPECT_EQ(Jingles, std::vector<bool>{true});
   EXPECT_EQ(_world.Find("PrizeLabel")->Get<Label>()->Text, "+0");
 }
 
