@@ -8,6 +8,7 @@
 
 #include "apps/Common/GameOptions.h"
 #include "backend/Http/BackendRoutes.h"
+#include "backend/Matchmaking/ProcessLauncher.h"
 #include "devices/Http/HttpListener.h"
 #include "devices/Store/SqliteRecordLog.h"
 #include "devices/Store/SqliteStore.h"
@@ -20,6 +21,8 @@ struct BackendOptions {
   std::string Listen = "127.0.0.1:8080";
   std::filesystem::path DataDir;
   std::filesystem::path ConfigDir;
+  Gearvolt::LauncherSettings Servers;
+  std::string Ports = "7800-7899";
 };
 
 BackendOptions ReadOptions(int argc, char** argv) {
@@ -29,6 +32,13 @@ BackendOptions ReadOptions(int argc, char** argv) {
   app.add_option("--listen", options.Listen, "HOST:PORT to answer on (default 127.0.0.1:8080)");
   app.add_option("--data-dir", options.DataDir, "where accounts and records are kept");
   app.add_option("--config-dir", options.ConfigDir, "the folder with balancing.json and offers.json");
+  app.add_option("--server", options.Servers.Program,
+                 "the match server program (default: gearvolt-server beside this one)");
+  app.add_option("--public-address", options.Servers.PublicAddress, "the address players reach match servers on");
+  app.add_option("--server-bind", options.Servers.BindAddress, "the address match servers bind to");
+  app.add_option("--ports", options.Ports, "FIRST-LAST: the match servers' port range (default 7800-7899)");
+  app.add_option("--max-servers", options.Servers.MaxServers, "match servers at once (default 16)")
+      ->check(CLI::Range(1, 1000));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -36,6 +46,16 @@ BackendOptions ReadOptions(int argc, char** argv) {
     std::exit(0);
   } catch (const CLI::ParseError& error) {
     Gearvolt::GameCommandLine::Refuse(program, error.what());
+  }
+  const std::size_t dash = options.Ports.find('-');
+  options.Servers.FirstPort = std::atoi(options.Ports.c_str());
+  options.Servers.LastPort = dash == std::string::npos ? 0 : std::atoi(options.Ports.c_str() + dash + 1);
+  if (options.Servers.FirstPort < 1 || options.Servers.LastPort < options.Servers.FirstPort ||
+      options.Servers.LastPort > 65535) {
+    Gearvolt::GameCommandLine::Refuse(program, "--ports: expected FIRST-LAST, such as 7800-7899");
+  }
+  if (options.Servers.Program == "gearvolt-server") {
+    options.Servers.Program = (std::filesystem::path(argv[0]).parent_path() / "gearvolt-server").string();
   }
   return options;
 }
@@ -61,7 +81,9 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<KeyValueStore> accounts = SqliteStoreBackend::OpenStore(data);
   SqliteRecordLog records(data / "records.db");
-  NoMatchServers launcher;
+  LauncherSettings servers = options.Servers;
+  if (!options.ConfigDir.empty()) servers.ConfigDir = options.ConfigDir.string();
+  ProcessLauncher launcher(servers);
   const auto started = std::chrono::steady_clock::now();
   const auto clock = [started] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -82,6 +104,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   while (!stopping) {
     listener.Poll(0.05);
+    launcher.Update(clock());
     backend.Update(clock());
     accounts->Commit();
   }
