@@ -42,7 +42,7 @@ class StagedMatch {
                                             .Data_CoinValue_EachKill = 10},
                                            2.0f);
     MatchScreens::Build(_world, _ui,
-                        {.StatsChanged = &Stats, .Mode = [this] { return Mode; }, .Ads = {.Multiplier = 2.0f}});
+                        {.StatsChanged = &Stats, .Mode = [this] { return Mode; }, .Ads = {}});
     Stage();
   }
 

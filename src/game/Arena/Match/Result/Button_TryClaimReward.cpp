@@ -11,7 +11,6 @@ void Button_TryClaimReward::Awake() {
   _button = Get<Button>();
   if (Button* button = _button.Get()) Listen(button->Clicked, &Button_TryClaimReward::TryClaimReward);
   if (!_isRewardAd) return;
-  if (Label* info = _txtRewardMultiplierInfo.Get()) info->Text = fmt::format("x{}", _ads.Multiplier);
   if (_ads.StateChanged) Listen(*_ads.StateChanged, &Button_TryClaimReward::CheckAvailableAdState);
   Listen(GameEvents::OnGameOver, &Button_TryClaimReward::OnGameOver);
 }
@@ -22,6 +21,10 @@ void Button_TryClaimReward::OnEnable() {
 
 void Button_TryClaimReward::OnGameOver() {
   if (Button* button = _button.Get()) button->Interactable = AdReady();
+  const GameEndPrizeManager* prize = GameEndPrizeManager::Instance.Get();
+  if (Label* info = _txtRewardMultiplierInfo.Get(); info && prize) {
+    info->Text = fmt::format("x{}", prize->RewardMultiplier());
+  }
 }
 
 void Button_TryClaimReward::CheckAvailableAdState(RewardAdState state, RewardAdType) {

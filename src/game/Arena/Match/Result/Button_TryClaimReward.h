@@ -22,13 +22,11 @@ struct ClaimAds {
   std::function<void(const std::string& name)> LogEvent{};
   /// Raised whenever a video becomes ready or starts loading.
   Event<RewardAdState, RewardAdType>* StateChanged = nullptr;
-  /// The multiplier of the video's payout, shown on its button.
-  float Multiplier = 1.0f;
 };
 
 class Button_TryClaimReward final : public Component {
  public:
-  /// The button is this object's; the ad button's label shows the multiplier.
+  /// The button is this object's; the ad button's label shows the prize's video multiplier.
   Button_TryClaimReward(bool isRewardAd, ClaimAds ads, Handle<Label> rewardMultiplierInfo = {})
       : _isRewardAd(isRewardAd), _ads(std::move(ads)), _txtRewardMultiplierInfo(rewardMultiplierInfo) {}
 

@@ -130,8 +130,7 @@ class ClaimButtonTest : public PrizeTest {
         ClaimAds{.AdState = [this] { return State; },
                  .ShowMultiplierAd = [this] { ++Shown; },
                  .LogEvent = [this](const std::string& name) { Logged.push_back(name); },
-                 .StateChanged = &StateChanged,
-                 .Multiplier = 2.5f},
+                 .StateChanged = &StateChanged},
         info);
   }
 
