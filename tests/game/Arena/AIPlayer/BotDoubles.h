@@ -68,6 +68,8 @@ struct TestBot {
   TestGun* Gun = nullptr;
   NavAgent* Agent = nullptr;
   SceneObject* UpperBody = nullptr;
+  /// Empty once the robot is destroyed.
+  Handle<SceneObject> Alive;
 };
 
 struct TestBotDesign {
@@ -107,6 +109,7 @@ inline TestBot MakeBot(World& world, const TestBotDesign& design) {
       },
       "Bot" + std::to_string(design.Id), design.At, IdentityRotation);
   bot.Trigger->InitWeapon(bot.Gun);
+  bot.Alive = bot.Root;
   return bot;
 }
 

@@ -15,7 +15,7 @@ class DetectorTest : public BotTest {
   /// The robot whose transform `target` is, by id; 0 for none.
   int IdOf(const Transform* target) const {
     for (const TestBot& bot : bots) {
-      if (target == &bot.Root->GetTransform()) return bot.Health->Id;
+      if (bot.Alive && target == &bot.Root->GetTransform()) return bot.Health->Id;
     }
     return 0;
   }
@@ -30,8 +30,9 @@ class DetectorTest : public BotTest {
     Transform* best = &self;
     float nearest = 999999.0f;
     for (const TestBot& bot : bots) {
+      if (!bot.Alive || bot.Root->IsBeingDestroyed()) continue;
       const float distance = glm::distance(bot.Root->GetTransform().Position(), self.Position());
-      if (bot.Health->Id != id && !bot.Root->IsBeingDestroyed() && distance < nearest) {
+      if (bot.Health->Id != id && distance < nearest) {
         nearest = distance;
         best = &bot.Root->GetTransform();
       }
