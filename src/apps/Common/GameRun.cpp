@@ -7,6 +7,7 @@
 #include "content/Feedback/HapticFeel.h"
 #include "content/Scenes/SceneCatalog.h"
 #include "devices/Store/SqliteStore.h"
+#include "devices/Transport/EnetTransport.h"
 #include "devices/Store/SystemCalendar.h"
 #include "game/Feedback/Haptics.h"
 #include "platform/Core/DateTime.h"
@@ -21,6 +22,7 @@ GameRun::GameRun(const GameOptions& options, const Shape& shape)
   _services = std::make_unique<GameServices>();
   _services->Store = _store.get();
   _services->Ui = _ui.get();
+  _services->NewTransport = [] { return std::make_unique<EnetTransport>(); };
   _store->Follow(*_world);
   StartClock(options, shape.Program);
   std::string error;
@@ -31,6 +33,7 @@ GameRun::GameRun(const GameOptions& options, const Shape& shape)
   }
   ConnectOutputs();
   OpenFirstScene(options, shape.Program);
+  OpenSound(options);  // after the arguments are known good, so a bad one gets one clear line
 }
 
 GameRun::~GameRun() {
@@ -40,6 +43,7 @@ GameRun::~GameRun() {
   _app.reset();
   _ui.reset();
   _world.reset();
+  _sound.reset();  // after the world, whose frame pumps it
   if (_store) _store->Commit();
 }
 
@@ -70,6 +74,14 @@ void GameRun::ConnectOutputs() {
   });
   Application* app = _app.get();
   FrameRate::SetOutput([app](int framesPerSecond) { app->SetTargetFrameRate(framesPerSecond); });
+}
+
+void GameRun::OpenSound(const GameOptions& options) {
+  // A script's frames run faster than real time, so its sound would only stutter: it keeps
+  // the mix in step with the game in silence instead.
+  _sound =
+      options.VirtualTime ? std::make_unique<AudioDevice>(AudioDevice::Silence{}) : std::make_unique<AudioDevice>();
+  _sound->AddTo(*_world);
 }
 
 void GameRun::OpenFirstScene(const GameOptions& options, const std::string& program) {

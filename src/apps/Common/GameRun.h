@@ -6,6 +6,7 @@
 
 #include "apps/Common/GameOptions.h"
 #include "devices/Haptics/HapticDevice.h"
+#include "devices/Mixer/AudioDevice.h"
 #include "devices/Window/Application.h"
 #include "platform/Store/KeyValueStore.h"
 
@@ -35,6 +36,7 @@ class GameRun {
  private:
   void StartClock(const GameOptions& options, const std::string& program);
   void ConnectOutputs();
+  void OpenSound(const GameOptions& options);
   void OpenFirstScene(const GameOptions& options, const std::string& program);
 
   std::unique_ptr<KeyValueStore> _store;
@@ -43,6 +45,7 @@ class GameRun {
   std::unique_ptr<UiSystem> _ui;
   std::unique_ptr<Application> _app;
   std::unique_ptr<HapticDevice> _haptics;
+  std::unique_ptr<AudioDevice> _sound;
 };
 
 }  // namespace Gearvolt

@@ -1,4 +1,5 @@
 #include "content/Scenes/Gallery.h"
+#include "game/Frontend/Touch/JoystickAreaHandler.h"
 #include "content/Screens/SettingsPanel.h"
 #include "content/Screens/Style.h"
 #include "platform/Input/OnScreenStick.h"
@@ -101,6 +102,7 @@ void Controls(SceneObject& root) {
   move.Box().Pivot = {0.0f, 1.0f};
   move.Rest = {0.5f, 0.58f};
   move.Radius = 74.0f;
+  move.Object().Add<JoystickAreaHandler>({._joystick = move, ._handleScaleTime = 0.12f, ._handleScaleValue = 1.1f});
 
   OnScreenStick& aim = UiBuild::Add<OnScreenStick>(root, "AimStick");
   aim.Mode = StickMode::Fixed;

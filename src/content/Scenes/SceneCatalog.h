@@ -59,7 +59,9 @@ class SceneParts {
   static void AddKeptEconomy(World& world, const GameServices& services);
   static void AddKeptMatchResults(World& world, const GameServices& services);
 
-  // "MainMenu": the menu world and screens, the economy, and the managers of a match.
+  // "MainMenu": the shared sounds and music, the menu world and screens, the economy, and the
+  // managers of a match.
+  static void AddSound(World& world, const GameServices& services);
   static void AddMenu(World& world, const GameServices& services);
   static void AddEconomy(World& world, const GameServices& services);
   static void AddMatch(World& world, const GameServices& services);

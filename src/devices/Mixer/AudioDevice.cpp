@@ -21,6 +21,8 @@ AudioDevice::AudioDevice(const char* driver) : _block(static_cast<std::size_t>(B
   Open(driver);
 }
 
+AudioDevice::AudioDevice(Silence) {}
+
 AudioDevice::~AudioDevice() {
   if (_device != 0) SDL_CloseAudioDevice(_device);
   if (_sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);

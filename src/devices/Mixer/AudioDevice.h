@@ -16,6 +16,9 @@ class AudioDevice {
 
   /// Opens the default output, or the output of `driver` when one is named.
   explicit AudioDevice(const char* driver = nullptr);
+  /// Opens nothing: the mix keeps time in silence, as for scripted runs in virtual time.
+  struct Silence {};
+  explicit AudioDevice(Silence);
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;

@@ -63,6 +63,9 @@ void Renderer::DrawCanvas(const DrawList2D& list, Vector2 drawableSize) {
     GLuint texture = _cache.White();
     if (batch.Texture.Source == TextureRef::Kind::GlyphAtlas) texture = _cache.GlyphAtlas();
     if (batch.Texture.Source == TextureRef::Kind::Image) texture = _cache.Image(batch.Texture.Id);
+    if (batch.Texture.Source == TextureRef::Kind::Pixels && batch.Texture.Id < list.Textures.size()) {
+      texture = _cache.Texture(list.Textures[batch.Texture.Id].get());
+    }
     glBindTexture(GL_TEXTURE_2D, texture);
     SetUniform(distanceField, batch.Shading == Shading2D::DistanceField ? 1 : 0);
     SetUniform(outline, Unpack(batch.OutlineRgba));

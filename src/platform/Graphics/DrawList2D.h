@@ -3,15 +3,20 @@
 /// frame and the renderer draws it after the 3D scene, in order.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Core/Math.h"
+#include "platform/Graphics/Texture.h"
 
 namespace Gearvolt {
 
-/// Which texture a batch samples: none (plain colour), the glyph atlas, or an image by id.
+/// Which texture a batch samples: none (plain colour), the glyph atlas, an image by id, or a
+/// texture in memory.
 struct TextureRef {
-  enum class Kind : std::uint8_t { None, GlyphAtlas, Image };
+  /// Image: a picture the renderer made, by its id; Pixels: a texture in memory, by its place in
+  /// the draw list's `Textures`.
+  enum class Kind : std::uint8_t { None, GlyphAtlas, Image, Pixels };
   Kind Source = Kind::None;
   std::uint32_t Id = 0;
   bool operator==(const TextureRef&) const = default;
@@ -44,12 +49,15 @@ struct DrawList2D {
   std::vector<Vertex2D> Vertices;
   std::vector<std::uint32_t> Indices;
   std::vector<Batch2D> Batches;
+  /// The textures in memory that this frame's batches show, held until the next frame's.
+  std::vector<std::shared_ptr<const Texture>> Textures;
   Vector2 ScreenSize{1280.0f, 720.0f};
 
   void Clear() {
     Vertices.clear();
     Indices.clear();
     Batches.clear();
+    Textures.clear();
   }
 };
 

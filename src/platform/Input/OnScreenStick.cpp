@@ -74,8 +74,10 @@ void OnScreenStick::Draw(Painter& painter) {
   painter.Arc(center, 0.0f, radius * 1.1f, 0.0f, 360.0f, Ring);
   painter.Arc(center, radius * 1.02f, radius * 1.1f, 0.0f, 360.0f, Rim);
   const Vector2 knob = center + Vector2(_knob.x, -_knob.y) * radius;
-  painter.Arc(knob + Vector2(0.0f, radius * 0.06f), 0.0f, radius * 0.46f, 0.0f, 360.0f, Color::Hex(0x000000, 0.25f));
-  painter.Arc(knob, 0.0f, radius * 0.44f, 0.0f, 360.0f, Knob);
+  const float knobRadius = radius * 0.44f * KnobScale;
+  painter.Arc(knob + Vector2(0.0f, radius * 0.06f), 0.0f, knobRadius * 1.05f, 0.0f, 360.0f,
+              Color::Hex(0x000000, 0.25f * Knob.A));
+  painter.Arc(knob, 0.0f, knobRadius, 0.0f, 360.0f, Knob);
   painter.SetAlpha(alpha);
 }
 

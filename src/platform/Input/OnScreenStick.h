@@ -21,6 +21,8 @@ class OnScreenStick : public Widget {
   Color Knob = Color::Hex(0xFFFFFF, 0.9f);
   /// Alpha of the whole stick while no thumb is on it.
   float IdleAlpha = 0.6f;
+  /// The knob's size, 1 as drawn by default.
+  float KnobScale = 1.0f;
 
   Event<Vector2> ValueChanged;
   Event<> Pressed;

@@ -46,6 +46,7 @@ void Image::Draw(Painter& painter) {
       return painter.Arc(rect.Center(), inner, outer, 0.0f, 360.0f * amount, Look.Face);
     }
   }
+  if (Pixels) return painter.Image(rect, Pixels, Uv, Look.Face);
   if (Texture.Source != TextureRef::Kind::None) return painter.Image(rect, Texture, Uv, Look.Face);
   Look.Draw(painter, rect, unit);
 }

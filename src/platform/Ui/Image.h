@@ -35,6 +35,8 @@ class Image : public Widget {
   float RingWidth = 0.0f;
   /// An image from the renderer (an icon or avatar rendered from a model); none draws the plate.
   TextureRef Texture;
+  /// A picture in memory (a tiled pattern, a blurred copy), drawn in place of `Texture`.
+  std::shared_ptr<Gearvolt::Texture> Pixels;
   Vector4 Uv{0.0f, 0.0f, 1.0f, 1.0f};
 
   Image() = default;

@@ -123,6 +123,13 @@ void Painter::Arc(Vector2 center, float inner, float outer, float startDegrees, 
   }
 }
 
+void Painter::Image(const Rect& rect, const std::shared_ptr<const Texture>& texture, Vector4 uv, Color color) {
+  std::uint32_t place = 0;
+  while (place < _list.Textures.size() && _list.Textures[place] != texture) ++place;
+  if (place == _list.Textures.size()) _list.Textures.push_back(texture);
+  Image(rect, {TextureRef::Kind::Pixels, place}, uv, color);
+}
+
 void Painter::Image(const Rect& rect, TextureRef texture, Vector4 uv, Color color) {
   Use(texture, Shading2D::Flat);
   const std::uint32_t rgba = Pack(color);

@@ -27,6 +27,8 @@ class Painter {
   /// A ring sector, angles in degrees clockwise from twelve o'clock; inner 0 gives a pie.
   void Arc(Vector2 center, float inner, float outer, float startDegrees, float sweepDegrees, Color color);
   void Image(const Rect& rect, TextureRef texture, Vector4 uv, Color color);
+  /// A texture in memory; the draw list holds it until it is drawn.
+  void Image(const Rect& rect, const std::shared_ptr<const Texture>& texture, Vector4 uv, Color color);
   /// A glyph quad from the atlas; `edge` is the distance per pixel, for a crisp rim.
   void Glyph(const Rect& quad, Vector4 uv, Color color, Color outline, float outlineWidth);
 

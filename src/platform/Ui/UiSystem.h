@@ -42,6 +42,7 @@ class UiSystem {
   [[nodiscard]] float UnitScale() const;
 
   [[nodiscard]] InputDoor& Input() { return _input; }
+  [[nodiscard]] const InputDoor& Input() const { return _input; }
   [[nodiscard]] const DrawList2D& DrawList() const { return _drawList; }
 
   /// Lays out every canvas; the frame does this itself, tests and tools may call it between.
