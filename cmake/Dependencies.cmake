@@ -13,6 +13,7 @@ find_package(CLI11 CONFIG REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_package(glm REQUIRED)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+find_package(CURL REQUIRED)
 # The window, sound, drawing and PNG output of the media devices.
 find_package(SDL2 REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)

@@ -37,6 +37,7 @@ class Backend {
   [[nodiscard]] const ConfigValues& Balancing() const { return _configuration.Balancing; }
   [[nodiscard]] const ConfigValues& Offers() const { return _configuration.Offers; }
   [[nodiscard]] const EventLog& Log() const { return _log; }
+  [[nodiscard]] EventLog& Log() { return _log; }
   [[nodiscard]] const Accounts& Players() const { return _accounts; }
   [[nodiscard]] const MatchQueues& Matchmaking() const { return _matchmaking; }
 

@@ -1,4 +1,5 @@
 #include "backend/Embedded/EmbeddedServices.h"
+#include "platform/Services/DeviceSecret.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST(EmbeddedServices, AnswersInALaterFrameAndKeepsTheDevicesPlayer) {
   const PlayerAccount again = restarted.SignIn();
   EXPECT_EQ(again.PlayerId, id);
   EXPECT_TRUE(std::regex_match(again.PlayerName, std::regex("user#[0-9]{4}")));
-  EXPECT_EQ(saves->GetString(EmbeddedAuthentication::SecretKey).size(), 64u);
+  EXPECT_EQ(saves->GetString(DeviceSecret::Key).size(), 64u);
 }
 
 TEST(EmbeddedServices, CallsBeforeSignInAreRefused) {

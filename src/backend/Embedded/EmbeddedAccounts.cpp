@@ -1,6 +1,6 @@
 #include "backend/Embedded/EmbeddedAccounts.h"
 
-#include <fmt/format.h>
+#include "platform/Services/DeviceSecret.h"
 
 namespace Gearvolt {
 
@@ -17,7 +17,7 @@ Pending<> EmbeddedAuthentication::Initialize() {
 Pending<PlayerAccount> EmbeddedAuthentication::SignInAnonymously() {
   return _link.Answer<PlayerAccount>([this] {
     if (!_link.Initialized) return Outcome<PlayerAccount>::Failure("the services are not initialised");
-    auto session = _link.Core.SignIn(DeviceSecret());
+    auto session = _link.Core.SignIn(DeviceSecret::Of(_device, _random));
     if (!session) return Outcome<PlayerAccount>::Failure(session.Error());
     _link.Sender = {session.Value().Player.PlayerId, session.Value().Token};
     _player = session.Value().Player;
@@ -34,14 +34,6 @@ Pending<std::string> EmbeddedAuthentication::UpdatePlayerName(std::string name) 
   });
 }
 
-std::string EmbeddedAuthentication::DeviceSecret() {
-  std::string secret = _device.GetString(SecretKey);
-  if (!secret.empty()) return secret;
-  for (int part = 0; part < 4; ++part) secret += fmt::format("{:016x}", _random.NextBits());
-  _device.SetString(SecretKey, secret);
-  _device.Flush();
-  return secret;
-}
 
 Pending<> EmbeddedAnalytics::StartDataCollection() {
   return _link.Answer<Nothing>([this] {

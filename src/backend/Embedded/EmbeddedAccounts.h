@@ -10,7 +10,6 @@ namespace Gearvolt {
 
 class EmbeddedAuthentication final : public Authentication {
  public:
-  static constexpr const char* SecretKey = "ServicesDeviceSecret";
 
   /// `random` makes the device secret on the first sign-in.
   EmbeddedAuthentication(EmbeddedLink& link, KeyValueStore& device, Random random);
@@ -22,7 +21,6 @@ class EmbeddedAuthentication final : public Authentication {
   [[nodiscard]] const PlayerAccount& Player() const override { return _player; }
 
  private:
-  std::string DeviceSecret();
 
   EmbeddedLink& _link;
   KeyValueStore& _device;

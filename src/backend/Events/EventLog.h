@@ -8,6 +8,7 @@
 
 #include "platform/Services/Analytics.h"
 #include "platform/Services/WebRequests.h"
+#include "platform/Store/RecordLog.h"
 
 namespace Gearvolt {
 
@@ -26,6 +27,8 @@ struct LoggedForm {
 class EventLog {
  public:
   explicit EventLog(std::size_t capacity = 4096) : _capacity(capacity) {}
+  /// Keeps every entry in `archive` as well, as rows "event" and "form"; null keeps none.
+  void SetArchive(RecordLog* archive) { _archive = archive; }
 
   void Add(LoggedEvent event);
   void Add(LoggedForm form);
@@ -34,6 +37,7 @@ class EventLog {
 
  private:
   std::size_t _capacity;
+  RecordLog* _archive = nullptr;
   std::deque<LoggedEvent> _events;
   std::deque<LoggedForm> _forms;
 };

@@ -25,6 +25,8 @@ class ConfigValues {
   /// A text as it is; a number, flag or record as its JSON text.
   [[nodiscard]] Outcome<std::string> GetString(std::string_view key, std::string_view fallback = {}) const;
   [[nodiscard]] std::size_t Count() const { return _root.Members().size(); }
+  /// The whole configuration, one object.
+  [[nodiscard]] const JsonValue& Root() const { return _root; }
 
  private:
   explicit ConfigValues(JsonValue root) : _root(std::move(root)) {}
