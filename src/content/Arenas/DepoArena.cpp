@@ -9,6 +9,7 @@
 #include "content/Arenas/DepoModels.h"
 #include "content/Arenas/DepoNavMesh.h"
 #include "content/Arenas/DepoScenery.h"
+#include "game/Arena/Match/Map/MapBase.h"
 #include "platform/Graphics/Camera.h"
 #include "platform/Graphics/Lighting.h"
 #include "platform/Graphics/MeshRenderer.h"
@@ -132,6 +133,7 @@ SceneObject& DepoArena::Build(World& world) {
   static const std::shared_ptr<const NavMesh> mesh = ArenaGround::Decode(DepoNavMeshBytes());
   SceneObject& root = world.Create(SceneName);
   root.Add<ArenaNavMesh>(mesh);
+  root.Add<Map_FFA>({._depoSpawnPoints = DepoLayout::SpawnPoints(), ._terrains = {}, ._terrainMeshRenderers = {}});
   SceneObject& solids = DepoLayout::BuildSolids(world);
   solids.GetTransform().SetParent(&root.GetTransform());
   const auto& pieces = DepoLayout::Pieces();
