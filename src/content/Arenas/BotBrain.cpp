@@ -8,6 +8,7 @@
 #include "game/Arena/Match/PlayerManager.h"
 #include "platform/Navigation/NavAgent.h"
 #include "platform/Physics/Collider.h"
+#include "platform/Physics/RigidBody.h"
 
 namespace Gearvolt {
 namespace {
@@ -38,6 +39,8 @@ BotBrainParts BotBrain::AddTo(SceneObject& root, SceneObject& upperBody) {
   parts.Brain->SetEnabled(false);
   SceneObject& eyes = world.Create("BotEyes", &root.GetTransform());
   eyes.Add<SphereCollider>({.Radius = FirstReach, .IsTrigger = true});
+  // A body of its own, so the sphere meets robots whatever moves them.
+  eyes.Add<RigidBody>({.IsKinematic = true, .UseGravity = false});
   parts.Detector = &eyes.Add<AI_EnemyDetector>(
       {.ClosestEnemy = [](Transform& self, int id) { return PlayerManager::GetClosestEnemy(self, id); },
        .Mode = [&world] { return ModeOf(world); }});

@@ -90,7 +90,6 @@ inline TestBot MakeBot(World& world, const TestBotDesign& design) {
       [&](SceneObject& root) {
         bot.Root = &root;
         bot.Health = &root.Add<TestHealth>(design.Id, design.Team, design.Health);
-        root.Add<RigidBody>({.IsKinematic = true, .UseGravity = false});
         root.Add<BoxCollider>({.Size = {1.0f, 1.8f, 1.0f}, .Center = {0.0f, 0.9f, 0.0f}, .IsTrigger = true});
         bot.Agent = &root.Add<NavAgent>({.Speed = 5.0f, .Acceleration = 20.0f, .AngularSpeed = 360.0f});
         bot.Agent->SetEnabled(false);
@@ -104,6 +103,7 @@ inline TestBot MakeBot(World& world, const TestBotDesign& design) {
         bot.Brain->SetEnabled(false);
         SceneObject& eyes = world.Create("Detector", &root.GetTransform());
         eyes.Add<SphereCollider>({.Radius = design.Reach, .IsTrigger = true});
+        eyes.Add<RigidBody>({.IsKinematic = true, .UseGravity = false});
         bot.Detector = &eyes.Add<AI_EnemyDetector>(design.Detector);
         eyes.SetActive(false);
       },
