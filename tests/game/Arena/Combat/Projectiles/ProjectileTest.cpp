@@ -6,8 +6,8 @@ namespace Gearvolt {
 namespace {
 
 /// A host whose own robot fires a cannon at whatever stands ahead of it.
-struct Range : Arena {
-  explicit Range(GameMode mode = GameMode::FFA) : Arena(true) {
+struct Range : CombatArena {
+  explicit Range(GameMode mode = GameMode::FFA) : CombatArena(true) {
     PlayerData record = Human(0, WeaponType::Cannon, Teams::TeamA);
     record.GameMode = mode;
     Shooter = Spawn(record, {0.0f, 0.0f, 0.0f});

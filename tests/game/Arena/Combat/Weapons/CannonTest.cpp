@@ -8,8 +8,8 @@ namespace {
 constexpr int OwnerId = 1;
 
 /// A server that is no client, the shooter's client, and a bystander's client.
-struct DedicatedDuel : Arena {
-  DedicatedDuel() : Arena(false) {
+struct DedicatedDuel : CombatArena {
+  DedicatedDuel() : CombatArena(false) {
     Join();
     Join();
     Shooter = Spawn(Human(OwnerId, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
@@ -34,7 +34,7 @@ TEST(Cannon, AClientShotHitsOnceOnTheServerAndIsShownOnEveryPeerOnce) {
 }
 
 TEST(Cannon, HumansFireOnReleaseAndBotsOnPress) {
-  Arena arena(true);
+  CombatArena arena(true);
   const NetworkObjectId human = arena.Spawn(Human(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
   const NetworkObjectId bot = arena.Spawn(Bot(1001, WeaponType::Cannon), {10.0f, 0.0f, 0.0f});
   Cannon& humanCannon = WeaponOn<Cannon>(*arena.Server, human);
@@ -51,7 +51,7 @@ TEST(Cannon, HumansFireOnReleaseAndBotsOnPress) {
 }
 
 TEST(Cannon, ChargesFollowTheFireRateAndComeBackOneAtATime) {
-  Arena arena(true);
+  CombatArena arena(true);
   const NetworkObjectId robot = arena.Spawn(Human(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
   Cannon& cannon = WeaponOn<Cannon>(*arena.Server, robot);
   // Three charges, a second between shots and five seconds a charge.
@@ -83,7 +83,7 @@ TEST(Cannon, ChargesFollowTheFireRateAndComeBackOneAtATime) {
 }
 
 TEST(Cannon, LevelsWrittenAfterTheRobotIsMadeCountFromItsFirstShot) {
-  Arena arena(true);
+  CombatArena arena(true);
   const NetworkObjectId robot = arena.Spawn(Human(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
   Cannon& cannon = WeaponOn<Cannon>(*arena.Server, robot);
   // The match starts: the upgraded levels reach the shared balance.
@@ -112,7 +112,7 @@ TEST(Cannon, TheServerHoldsAClaimToWhatTheRecordAllows) {
 }
 
 TEST(Cannon, AFrozenRobotFiresNothingAndSpendsNothing) {
-  Arena arena(true);
+  CombatArena arena(true);
   const NetworkObjectId robot = arena.Spawn(Human(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
   Cannon& cannon = WeaponOn<Cannon>(*arena.Server, robot);
   GameEvents::OnPlayerFrosted.Raise(5, true);  // another robot

@@ -164,12 +164,12 @@ struct CombatPeer {
 };
 
 /// A server (a host, or one that is no client) and the clients that join it.
-struct Arena {
+struct CombatArena {
   MemoryNetwork Network;
   std::unique_ptr<CombatPeer> Server = std::make_unique<CombatPeer>(Network);
   std::vector<std::unique_ptr<CombatPeer>> Clients;
 
-  explicit Arena(bool host) {
+  explicit CombatArena(bool host) {
     ShotTally::Made.clear();
     if (!(host ? Server->Manager.StartHost() : Server->Manager.StartServer())) throw std::runtime_error("no server");
   }

@@ -19,7 +19,7 @@ std::vector<int> Sides(const World& world, const Transform& robot) {
 }
 
 TEST(Minigun, ABurstAlternatesBarrelsAtItsRhythmForOneCharge) {
-  Arena arena(true);
+  CombatArena arena(true);
   const NetworkObjectId robot = arena.Spawn(Human(0, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
   Minigun& gun = WeaponOn<Minigun>(*arena.Server, robot);
   gun.OnFingerDown();
@@ -38,7 +38,7 @@ TEST(Minigun, ABurstAlternatesBarrelsAtItsRhythmForOneCharge) {
 }
 
 TEST(Minigun, AClientBurstHitsOnTheServerOnlyAndIsShownOnEveryPeerOnce) {
-  Arena arena(false);
+  CombatArena arena(false);
   arena.Join();
   arena.Join();
   const NetworkObjectId shooter = arena.Spawn(Human(1, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
@@ -57,7 +57,7 @@ TEST(Minigun, AClientBurstHitsOnTheServerOnlyAndIsShownOnEveryPeerOnce) {
 }
 
 TEST(Minigun, AHostShowsARemoteBurstOnceAndDamagesOnce) {
-  Arena arena(true);
+  CombatArena arena(true);
   arena.Join();
   const NetworkObjectId shooter = arena.Spawn(Human(1, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
   const NetworkObjectId target = arena.Spawn(Bot(1001, WeaponType::Cannon), {0.0f, 0.0f, 5.0f});
@@ -69,7 +69,7 @@ TEST(Minigun, AHostShowsARemoteBurstOnceAndDamagesOnce) {
 }
 
 TEST(Minigun, ABotsPressFiresABurstByItself) {
-  Arena arena(true);
+  CombatArena arena(true);
   const NetworkObjectId bot = arena.Spawn(Bot(1001, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
   const NetworkObjectId target = arena.Spawn(Human(0, WeaponType::Cannon), {0.0f, 0.0f, 5.0f});
   Minigun& gun = WeaponOn<Minigun>(*arena.Server, bot);
@@ -84,7 +84,7 @@ TEST(Minigun, ABotsPressFiresABurstByItself) {
 }
 
 TEST(Minigun, PressesDuringTheWaitAndFrozenReleasesDoNothing) {
-  Arena arena(true);
+  CombatArena arena(true);
   arena.Server->Assets.Minigun.AttackInterval = 1.0f;
   const NetworkObjectId robot = arena.Spawn(Human(0, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
   Minigun& gun = WeaponOn<Minigun>(*arena.Server, robot);
@@ -104,7 +104,7 @@ TEST(Minigun, PressesDuringTheWaitAndFrozenReleasesDoNothing) {
 }
 
 TEST(Minigun, TheServerHoldsABurstClaimToTheLevelAndBoost) {
-  Arena arena(false);
+  CombatArena arena(false);
   arena.Join();
   PlayerData record = Human(1, WeaponType::Minigun);
   record.WeaponLevel = 3;

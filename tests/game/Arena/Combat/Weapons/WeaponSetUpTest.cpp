@@ -6,7 +6,7 @@ namespace Gearvolt {
 namespace {
 
 TEST(WeaponSetUp, EachRoleGetsItsOwnConnections) {
-  Arena arena(true);
+  CombatArena arena(true);
   arena.Join();
   const NetworkObjectId mine = arena.Spawn(Human(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
   const NetworkObjectId remote = arena.Spawn(Human(1, WeaponType::Cannon), {10.0f, 0.0f, 0.0f});
@@ -35,7 +35,7 @@ TEST(WeaponSetUp, EachRoleGetsItsOwnConnections) {
 }
 
 TEST(WeaponSetUp, ASignalForAnotherRobotChangesNothing) {
-  Arena arena(false);
+  CombatArena arena(false);
   arena.Join();
   const NetworkObjectId robot = arena.Spawn(Human(1, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
   CombatPeer& client = *arena.Clients[0];
@@ -50,7 +50,7 @@ TEST(WeaponSetUp, ASignalForAnotherRobotChangesNothing) {
 }
 
 TEST(WeaponSetUp, TheBarsShowChargesAndRefillAtOneUnitASecond) {
-  Arena arena(true);
+  CombatArena arena(true);
   const NetworkObjectId robot = arena.Spawn(Human(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
   const WeaponHandler& handler = *RobotOn(*arena.Server, robot).Get<WeaponHandler>();
   Slider& ammo = *handler._ammoSlider;
