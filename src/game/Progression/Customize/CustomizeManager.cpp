@@ -44,7 +44,8 @@ void CustomizeManager::OnDestroy() {
 
 bool CustomizeManager::Owns(Item item) const {
   if (item == Item::None) return true;  // no equipment at all
-  const Data_Item* entry = _hub.Data_Items().Find(item);
+  if (!_hub) return false;
+  const Data_Item* entry = _hub->Data_Items().Find(item);
   return entry && entry->IsPurchased;
 }
 
@@ -84,10 +85,11 @@ void CustomizeManager::OnPurchased() {
 }
 
 void CustomizeManager::SaveData() {
-  if (_hub.PlayerCustomizeSO) _hub.PlayerCustomizeSO->InitializeData(_dataItems);
+  if (!_hub) return;  // the data hub is gone: the run is ending
+  if (_hub->PlayerCustomizeSO) _hub->PlayerCustomizeSO->InitializeData(_dataItems);
   if (PaintManager::HasInstance()) PaintManager::Instance->PreviewPaint(_dataItems.Paint);
   const PlayerDataManager* levels = PlayerDataManager::HasInstance() ? PlayerDataManager::Instance.Get() : nullptr;
-  if (auto stats = StatsFor(_shownItems, _hub, levels)) SetPlayerStats(*stats);
+  if (auto stats = StatsFor(_shownItems, *_hub, levels)) SetPlayerStats(*stats);
   SavedRecord::Write(_store, KEY_DATA, _dataItems);
   _store.Flush();
 }

@@ -41,7 +41,7 @@ class CustomizeManager final : public Component, public Designed<CustomizeDesign
   static inline Event<Data_Player_Stats> OnPlayerStatsChanged;
 
   CustomizeManager(Database& hub, KeyValueStore& store, CustomizeDesign design)
-      : Designed<CustomizeDesign>{std::move(design)}, _hub(hub), _store(store) {}
+      : Designed<CustomizeDesign>{std::move(design)}, _hub(&hub), _store(store) {}
 
   /// Cyclops, Armored, Minigun, no equipment, the first paint: what a new player owns.
   static Data_Items FirstRun();
@@ -80,7 +80,7 @@ class CustomizeManager final : public Component, public Designed<CustomizeDesign
   [[nodiscard]] Data_Items OwnedOf(const Data_Items& loadout, const Data_Items& fallback) const;
   void OnPurchased();
 
-  Database& _hub;
+  Handle<Database> _hub;
   KeyValueStore& _store;
   Data_Items _dataItems = FirstRun();
   Data_Items _shownItems = FirstRun();
