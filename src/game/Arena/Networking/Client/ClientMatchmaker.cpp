@@ -101,13 +101,15 @@ Routine ClientMatchmaker::SendWeaponEvent(WeaponType weapon) {
   Outcome<> started = co_await GameAnalytics->StartDataCollection();
   if (!started) co_return;
   const char* name = boost::describe::enum_to_string(weapon, "None");
-  Outcome<> recorded = co_await GameAnalytics->Record({std::string("Weapon ") + name, {}});
+  Pending<> recording = GameAnalytics->Record({std::string("Weapon ") + name, {}});
+  Outcome<> recorded = co_await recording;
   (void)recorded;
 }
 
 Routine ClientMatchmaker::CreateAndPoll(int search) {
   if (!Matchmaking) co_return;
-  Outcome<std::string> created = co_await Matchmaking->CreateTicket(BuildTicket());
+  Pending<std::string> creating = Matchmaking->CreateTicket(BuildTicket());
+  Outcome<std::string> created = co_await creating;
   if (!created) co_return;
   _ticketId = created.Value();
   bool over = false;

@@ -31,7 +31,8 @@ void GoogleSheetsHandler::SendData(GameMode mode) {
 Routine GoogleSheetsHandler::Post(GoogleSheetsData row) {
   if (!Web) co_return;
   // The answer is not read: a lost row changes nothing for the player.
-  Outcome<WebResponse> answer = co_await Web->PostForm(BASE_URL, row.Fields());
+  Pending<WebResponse> posting = Web->PostForm(BASE_URL, row.Fields());
+  Outcome<WebResponse> answer = co_await posting;
   (void)answer;
 }
 
