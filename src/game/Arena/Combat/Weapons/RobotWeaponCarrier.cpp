@@ -6,19 +6,29 @@
 
 namespace Gearvolt {
 
-void RobotWeaponCarrier::Awake() {
-  _identity = Get<NetworkIdentity>();
-  _combat = Get<PlayerCombatHandler>();
+void RobotWeaponCarrier::Awake() { Find(); }
+
+// The weapons may wake before this does, so every answer looks its parts up if need be.
+void RobotWeaponCarrier::Find() const {
+  if (!_identity) _identity = Get<NetworkIdentity>();
+  if (!_combat) _combat = Get<PlayerCombatHandler>();
 }
 
 const PlayerData& RobotWeaponCarrier::Record() const {
   static const PlayerData none;
+  Find();
   return _identity ? _identity->Record() : none;
 }
 
-bool RobotWeaponCarrier::IsLocalPlayer() const { return _identity && _identity->IsLocalPlayer(); }
+bool RobotWeaponCarrier::IsLocalPlayer() const {
+  Find();
+  return _identity && _identity->IsLocalPlayer();
+}
 
-PowerUpType RobotWeaponCarrier::GetPowerUp() { return _combat ? _combat->GetPowerUp() : PowerUpType::None; }
+PowerUpType RobotWeaponCarrier::GetPowerUp() {
+  Find();
+  return _combat ? _combat->GetPowerUp() : PowerUpType::None;
+}
 
 std::vector<Collider*> RobotWeaponCarrier::OwnColliders() const { return Object().GetAll<Collider>(); }
 
@@ -27,6 +37,7 @@ void RobotWeaponCarrier::ArmBot(BaseWeapon& weapon, float reach) {
 }
 
 void RobotWeaponCarrier::PlayHitShake() {
+  Find();
   if (_identity && _identity->Links().HitShake) _identity->Links().HitShake();
 }
 

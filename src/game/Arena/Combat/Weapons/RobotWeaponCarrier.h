@@ -31,8 +31,10 @@ class RobotWeaponCarrier final : public Component, public IWeaponCarrier, public
   void Awake() override;
 
  private:
-  NetworkIdentity* _identity = nullptr;
-  PlayerCombatHandler* _combat = nullptr;
+  void Find() const;
+
+  mutable NetworkIdentity* _identity = nullptr;
+  mutable PlayerCombatHandler* _combat = nullptr;
 };
 
 }  // namespace Gearvolt

@@ -33,7 +33,6 @@ void ArmRobot(SceneObject& root, const BalancingAssets& assets) {
   World& world = root.GetWorld();
   // The box that the identity makes a trigger on every robot but the local player's.
   root.Add<BoxCollider>({.Size = {1.4f, 1.8f, 1.4f}, .Center = {0.0f, 0.9f, 0.0f}}).SetEnabled(false);
-  root.Add<RobotWeaponCarrier>();
   SceneObject& cannon = world.Create("Cannon", &root.GetTransform());
   cannon.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
   cannon.SetActive(false);
@@ -49,6 +48,8 @@ void ArmRobot(SceneObject& root, const BalancingAssets& assets) {
                         ._locatorLeft = Muzzle(minigun, "L", -0.3f),
                         ._projectile = BuildBall,
                         ._asset = &assets.Minigun});
+  // Added after the weapons, so they wake first.
+  root.Add<RobotWeaponCarrier>();
   WeaponHandler& handler = root.Add<WeaponHandler>();
   root.Get<NetworkIdentity>()->InitWeapon = [&handler](const PlayerData& record) {
     handler.InitWeapon(record.Weapon, record.UniqueId);
