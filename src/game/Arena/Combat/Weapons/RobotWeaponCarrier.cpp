@@ -1,7 +1,10 @@
 #include "game/Arena/Combat/Weapons/RobotWeaponCarrier.h"
 
+#include "game/Arena/AIPlayer/AI_EnemyDetector.h"
+#include "game/Arena/AIPlayer/AI_WeaponController.h"
 #include "game/Arena/Character/NetworkIdentity.h"
 #include "game/Arena/Character/PlayerCombatHandler.h"
+#include "game/Arena/Combat/Weapons/BaseWeapon.h"
 #include "platform/Physics/Collider.h"
 
 namespace Gearvolt {
@@ -33,7 +36,8 @@ PowerUpType RobotWeaponCarrier::GetPowerUp() {
 std::vector<Collider*> RobotWeaponCarrier::OwnColliders() const { return Object().GetAll<Collider>(); }
 
 void RobotWeaponCarrier::ArmBot(BaseWeapon& weapon, float reach) {
-  if (_armBot) _armBot(weapon, reach);
+  if (auto* control = Get<AI_WeaponController>()) control->InitWeapon(&weapon);
+  if (auto* detector = Object().GetInChildren<AI_EnemyDetector>(true)) detector->SetDetectionRadius(reach);
 }
 
 void RobotWeaponCarrier::PlayHitShake() {

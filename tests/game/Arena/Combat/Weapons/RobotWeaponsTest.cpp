@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../Character/RobotFixture.h"
+#include "game/Arena/AIPlayer/AI_WeaponController.h"
 #include "game/Arena/Combat/Projectiles/Projectile.h"
 #include "game/Arena/Combat/Weapons/Cannon.h"
 #include "game/Arena/Combat/Weapons/Minigun.h"
@@ -50,6 +51,7 @@ void ArmRobot(SceneObject& root, const BalancingAssets& assets) {
                         ._asset = &assets.Minigun});
   // Added after the weapons, so they wake first.
   root.Add<RobotWeaponCarrier>();
+  root.Add<AI_WeaponController>().SetEnabled(false);
   WeaponHandler& handler = root.Add<WeaponHandler>();
   root.Get<NetworkIdentity>()->InitWeapon = [&handler](const PlayerData& record) {
     handler.InitWeapon(record.Weapon, record.UniqueId);
@@ -75,6 +77,10 @@ TEST(RobotWeapons, AClientsCannonHurtsTheBotOnceAndEveryPeerSeesTheHealth) {
   const NetworkObjectId shooter = match.SpawnReady(match.Armed(1, WeaponType::Cannon), 1);
   const NetworkObjectId bot = match.SpawnReady(match.Armed(1001, WeaponType::Minigun), ServerClientId, {0, 0, 6});
   const int full = match.Server->Health(bot).Health();
+  // The bot's brain holds its minigun; the human's holds nothing.
+  EXPECT_EQ(match.Server->Part<AI_WeaponController>(bot).Weapon(),
+            match.Server->RobotObject(bot).GetInChildren<Minigun>());
+  EXPECT_EQ(match.Server->Part<AI_WeaponController>(shooter).Weapon(), nullptr);
   Cannon* cannon = match.Clients[0]->RobotObject(shooter).GetInChildren<Cannon>();
   ASSERT_NE(cannon, nullptr);
   InputEvents::OnShootFingerUp.Raise();
