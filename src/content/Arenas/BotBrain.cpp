@@ -1,8 +1,10 @@
 #include "content/Arenas/BotBrain.h"
 
+#include "game/Arena/AIPlayer/AI_BaseWeapon.h"
 #include "game/Arena/AIPlayer/AI_EnemyDetector.h"
 #include "game/Arena/AIPlayer/AI_StateManager.h"
 #include "game/Arena/AIPlayer/AI_WeaponController.h"
+#include "game/Arena/Combat/Weapons/BaseWeapon.h"
 #include "game/Arena/Match/Map/MapGenerator.h"
 #include "game/Arena/Match/MatchRoom.h"
 #include "game/Arena/Match/PlayerManager.h"
@@ -15,6 +17,18 @@ namespace {
 
 /// Until the weapon hands over its reach.
 constexpr float FirstReach = 8.0f;
+
+/// Presses the robot's weapon for the brain: the weapon's own finger operations.
+class BotFinger final : public Component, public AI_BaseWeapon {
+ public:
+  void OnFingerDown() override {
+    if (BaseWeapon* weapon = Weapon.Get()) weapon->OnFingerDown();
+  }
+  void OnFingerUp() override {
+    if (BaseWeapon* weapon = Weapon.Get()) weapon->OnFingerUp();
+  }
+  Handle<BaseWeapon> Weapon;
+};
 
 GameMode ModeOf(World& world) {
   const MapGenerator* maps = MatchRoom::Of(world).Maps.Get();
@@ -55,6 +69,20 @@ void BotBrain::Start(SceneObject& root, WeaponType weapon, float moveSpeed) {
   if (!brain) return;
   if (weapon == WeaponType::Baseball || weapon == WeaponType::Boxer) brain->SetTargetDistanceMultiplier();
   brain->SetEnabled(true);
+}
+
+}  // namespace Gearvolt
+
+namespace Gearvolt {
+
+void BotBrain::ArmWith(SceneObject& root, BaseWeapon& weapon, float reach) {
+  auto* trigger = root.Get<AI_WeaponController>();
+  if (!trigger) return;
+  auto* finger = root.Get<BotFinger>();
+  if (!finger) finger = &root.Add<BotFinger>();
+  finger->Weapon = &weapon;
+  trigger->InitWeapon(finger);
+  if (AI_EnemyDetector* detector = root.GetInChildren<AI_EnemyDetector>(true)) detector->SetDetectionRadius(reach);
 }
 
 }  // namespace Gearvolt

@@ -8,6 +8,7 @@
 namespace Gearvolt {
 
 class AI_EnemyDetector;
+class BaseWeapon;
 class AI_StateManager;
 class AI_WeaponController;
 class NavAgent;
@@ -31,6 +32,9 @@ class BotBrain {
   /// What the identity does for a bot as it starts fighting: its speed, its melee scatter, and
   /// the brain switched on.
   static void Start(SceneObject& root, WeaponType weapon, float moveSpeed);
+  /// What a weapon does when it is set up for a bot: it becomes the brain's gun, and its reach
+  /// the size of the brain's sphere.
+  static void ArmWith(SceneObject& root, BaseWeapon& weapon, float reach);
 };
 
 }  // namespace Gearvolt

@@ -76,3 +76,26 @@ TEST(HostedBotsTest, ServerBrainsFightWhileClientsOnlyWatch) {
 
 }  // namespace
 }  // namespace Gearvolt
+
+namespace Gearvolt {
+namespace {
+
+TEST(BotBrainTest, StartingABotGivesItsSpeedAndTheMeleeScatterOnlyToSwingWeapons) {
+  for (WeaponType weapon : {WeaponType::Minigun, WeaponType::Cannon, WeaponType::Baseball, WeaponType::Boxer,
+                            WeaponType::MultipleMissiles, WeaponType::Lightning}) {
+    World world;
+    SceneObject& root = world.Create("Robot");
+    const BotBrainParts parts = BotBrain::AddTo(root, world.Create("Turret", &root.GetTransform()));
+    EXPECT_FALSE(parts.Brain->Enabled());
+    EXPECT_FALSE(parts.Eyes->ActiveSelf());
+    const float ranged = parts.Brain->GetMultiplyer();
+    BotBrain::Start(root, weapon, 6.5f);
+    const bool melee = weapon == WeaponType::Baseball || weapon == WeaponType::Boxer;
+    EXPECT_FLOAT_EQ(parts.Brain->GetMultiplyer(), melee ? parts.Brain->_meleeWeaponEnemyDistance : ranged);
+    EXPECT_TRUE(parts.Brain->Enabled());
+    EXPECT_FLOAT_EQ(parts.Agent->Speed, 6.5f);
+  }
+}
+
+}  // namespace
+}  // namespace Gearvolt

@@ -87,3 +87,25 @@ TEST_F(ChaseTest, GameOverStopsTheBrainButNotTheAgent) {
 
 }  // namespace
 }  // namespace Gearvolt
+
+namespace Gearvolt {
+namespace {
+
+TEST_F(BotTest, ARoamingBotPicksMeshPointsNearItselfOnlyWhileItHasNoTarget) {
+  TestBot bot = MakeBot(world, {.Id = 1000, .At = {2, 0, 3}, .Brain = {._randomPathRadius = 4.0f}});
+  bot.Brain->SetEnabled(true);  // the detector stays asleep: no target
+  bot.Brain->ChangeState(bot.Brain->State_Roam);
+  EXPECT_EQ(bot.Brain->CurrentState(), States::Roam);
+  std::vector<Vector3> picked;
+  for (int frame = 0; frame < 60; ++frame) {
+    const Vector3 before = bot.Agent->Destination();
+    Frames(1);
+    if (bot.Agent->Destination() != before) picked.push_back(bot.Agent->Destination());
+  }
+  EXPECT_GE(picked.size(), 4u);  // the extra 0.2 a frame: a new point about every tenth frame
+  EXPECT_LE(picked.size(), 7u);
+  for (const Vector3& point : picked) EXPECT_LT(glm::distance(point, Vector3(2, 0, 3)), 4.0f + 2.0f);
+}
+
+}  // namespace
+}  // namespace Gearvolt

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/Arena/AIPlayer/AI_BaseWeapon.h"
 #include "game/Data/Enums.h"
 #include "platform/Core/EventList.h"
 #include "platform/Net/NetworkBehaviour.h"
@@ -13,7 +14,7 @@ namespace Gearvolt {
 class IWeaponCarrier;
 class WeaponHandler;
 
-class BaseWeapon : public NetworkBehaviour {
+class BaseWeapon : public NetworkBehaviour, public AI_BaseWeapon {
  public:
   /// Invoked once when the local human's weapon is set up.
   EventList<> OnInitWeapon;
@@ -29,8 +30,8 @@ class BaseWeapon : public NetworkBehaviour {
   [[nodiscard]] IWeaponCarrier* Carrier() const { return _carrier; }
 
   /// Fire control pressed; a bot's brain presses only, each weapon releases by itself.
-  virtual void OnFingerDown() = 0;
-  virtual void OnFingerUp() = 0;
+  void OnFingerDown() override = 0;
+  void OnFingerUp() override = 0;
   /// The tap without a drag.
   virtual void OnAutoAimTriggered() = 0;
 

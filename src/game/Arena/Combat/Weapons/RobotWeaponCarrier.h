@@ -1,8 +1,6 @@
 #pragma once
 /// Answers a weapon's questions from the robot's own parts: its identity, its power-up slot, its
-/// colliders and its links. The bot brain's room hands in how a bot takes up its weapon.
-
-#include <functional>
+/// colliders and its links; a bot's weapon goes to its brain.
 
 #include "game/Arena/Combat/Weapons/WeaponCarrier.h"
 #include "platform/Scene/Component.h"
@@ -13,17 +11,13 @@ namespace Gearvolt {
 class NetworkIdentity;
 class PlayerCombatHandler;
 
-struct RobotWeaponCarrierDesign {
-  /// The bot brain takes the weapon as its gun, with the weapon's reach (empty: no brain).
-  std::function<void(BaseWeapon& weapon, float reach)> _armBot{};
-};
-
-class RobotWeaponCarrier final : public Component, public IWeaponCarrier, public Designed<RobotWeaponCarrierDesign> {
+class RobotWeaponCarrier final : public Component, public IWeaponCarrier {
  public:
   [[nodiscard]] const PlayerData& Record() const override;
   [[nodiscard]] bool IsLocalPlayer() const override;
   PowerUpType GetPowerUp() override;
   [[nodiscard]] std::vector<Collider*> OwnColliders() const override;
+  /// The bot's weapon control takes the weapon, and its enemy detector the weapon's reach.
   void ArmBot(BaseWeapon& weapon, float reach) override;
   void PlayHitShake() override;
 
@@ -31,8 +25,10 @@ class RobotWeaponCarrier final : public Component, public IWeaponCarrier, public
   void Awake() override;
 
  private:
-  NetworkIdentity* _identity = nullptr;
-  PlayerCombatHandler* _combat = nullptr;
+  void Find() const;
+
+  mutable NetworkIdentity* _identity = nullptr;
+  mutable PlayerCombatHandler* _combat = nullptr;
 };
 
 }  // namespace Gearvolt

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../Character/RobotFixture.h"
+#include "game/Arena/AIPlayer/AI_WeaponController.h"
 #include "game/Arena/Combat/Projectiles/Projectile.h"
 #include "game/Arena/Combat/Weapons/Cannon.h"
 #include "game/Arena/Combat/Weapons/Minigun.h"
@@ -33,7 +34,6 @@ void ArmRobot(SceneObject& root, const BalancingAssets& assets) {
   World& world = root.GetWorld();
   // The box that the identity makes a trigger on every robot but the local player's.
   root.Add<BoxCollider>({.Size = {1.4f, 1.8f, 1.4f}, .Center = {0.0f, 0.9f, 0.0f}}).SetEnabled(false);
-  root.Add<RobotWeaponCarrier>();
   SceneObject& cannon = world.Create("Cannon", &root.GetTransform());
   cannon.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
   cannon.SetActive(false);
@@ -49,6 +49,9 @@ void ArmRobot(SceneObject& root, const BalancingAssets& assets) {
                         ._locatorLeft = Muzzle(minigun, "L", -0.3f),
                         ._projectile = BuildBall,
                         ._asset = &assets.Minigun});
+  // Added after the weapons, so they wake first.
+  root.Add<RobotWeaponCarrier>();
+  root.Add<AI_WeaponController>().SetEnabled(false);
   WeaponHandler& handler = root.Add<WeaponHandler>();
   root.Get<NetworkIdentity>()->InitWeapon = [&handler](const PlayerData& record) {
     handler.InitWeapon(record.Weapon, record.UniqueId);
@@ -74,6 +77,10 @@ TEST(RobotWeapons, AClientsCannonHurtsTheBotOnceAndEveryPeerSeesTheHealth) {
   const NetworkObjectId shooter = match.SpawnReady(match.Armed(1, WeaponType::Cannon), 1);
   const NetworkObjectId bot = match.SpawnReady(match.Armed(1001, WeaponType::Minigun), ServerClientId, {0, 0, 6});
   const int full = match.Server->Health(bot).Health();
+  // The bot's brain holds its minigun; the human's holds nothing.
+  EXPECT_EQ(match.Server->Part<AI_WeaponController>(bot).Weapon(),
+            match.Server->RobotObject(bot).GetInChildren<Minigun>());
+  EXPECT_EQ(match.Server->Part<AI_WeaponController>(shooter).Weapon(), nullptr);
   Cannon* cannon = match.Clients[0]->RobotObject(shooter).GetInChildren<Cannon>();
   ASSERT_NE(cannon, nullptr);
   InputEvents::OnShootFingerUp.Raise();
