@@ -140,6 +140,12 @@ SceneObject& DepoArena::Build(World& world) {
   const auto& children = solids.GetTransform().Children();
   for (std::size_t i = 0; i < pieces.size(); ++i)
     Dress(world, children[i + 1]->Object(), pieces[i], static_cast<int>(i));
+  for (std::size_t i = 0; i < DepoLayout::Bushes().size(); ++i) {
+    const DepoPiece& bush = DepoLayout::Bushes()[i];
+    SceneObject& leaves =
+        Place(world, *children[1 + pieces.size() + i], "Leaves", {0, 0, 0}, bush.Size.z > bush.Size.x ? 90.0f : 0.0f);
+    Show(leaves, DepoModels::Bush(static_cast<int>(i)), ShadowMode::Blob);
+  }
   Ground(world, root.GetTransform());
   Features(world, root.GetTransform());
   Light(world, root.GetTransform());

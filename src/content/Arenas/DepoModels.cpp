@@ -138,18 +138,28 @@ Mesh MakeFence(float length, bool low) {
 }
 
 Mesh MakeBush(int variant) {
+  // Clumps of leaves over a long patch (about 3.2 by 2 m), long side along X.
   ModelBuilder bush;
-  const std::array<Vector3, 7> lumps{{{0.0f, 0.55f, 0.0f},
-                                      {0.75f, 0.45f, 0.25f},
-                                      {-0.7f, 0.42f, -0.2f},
-                                      {0.3f, 0.4f, -0.65f},
-                                      {-0.35f, 0.45f, 0.6f},
-                                      {1.2f, 0.32f, -0.4f},
-                                      {-1.15f, 0.32f, 0.45f}}};
+  const std::array<Vector3, 12> lumps{{{0.0f, 0.5f, 0.0f},
+                                       {0.8f, 0.45f, 0.3f},
+                                       {-0.8f, 0.45f, -0.25f},
+                                       {0.35f, 0.42f, -0.6f},
+                                       {-0.4f, 0.44f, 0.6f},
+                                       {1.35f, 0.34f, -0.35f},
+                                       {-1.35f, 0.34f, 0.4f},
+                                       {1.1f, 0.3f, 0.75f},
+                                       {-1.1f, 0.3f, -0.75f},
+                                       {0.45f, 0.62f, 0.2f},
+                                       {-0.35f, 0.64f, -0.15f},
+                                       {0.0f, 0.3f, 0.85f}}};
+  const std::array<Color, 3> leaves{DepoPalette::Leaf, DepoPalette::DarkLeaf, DepoPalette::LightLeaf};
   for (std::size_t i = 0; i < lumps.size(); ++i) {
-    const float size = 0.62f - 0.05f * static_cast<float>((i + static_cast<std::size_t>(variant)) % 3);
-    const Color leaf = i % 2 ? DepoPalette::Leaf : DepoPalette::DarkLeaf;
-    bush.Add(Kit::Sphere(size, 12, 8), leaf, {.Position = lumps[i], .Scale = {1.0f, 0.85f, 1.0f}});
+    const float size = 0.5f - 0.06f * static_cast<float>((i + static_cast<std::size_t>(variant)) % 3);
+    bush.Add(Kit::Sphere(size, 10, 7), leaves[(i + static_cast<std::size_t>(variant)) % 3],
+             {.Position = lumps[i], .Scale = {1.0f, 0.8f, 1.0f}});
+  }
+  for (float x : {-0.9f, 0.2f, 1.0f}) {  // a few stalks where the leaves part
+    bush.Add(Kit::Cylinder(0.05f, 0.4f, 6), DepoPalette::DarkWood, {.Position = {x, 0.2f, 0.0f}});
   }
   return std::move(bush).Build();
 }

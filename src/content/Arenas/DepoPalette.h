@@ -29,8 +29,9 @@ class DepoPalette {
   static constexpr Color Wood = Color::Hex(0xCC9458);
   static constexpr Color DarkWood = Color::Hex(0x8E5C31);
   static constexpr Color Paper = Color::Hex(0xE9E4D4);
-  static constexpr Color Leaf = Color::Hex(0x5E9448);
+  static constexpr Color Leaf = Color::Hex(0x5A8C47);
   static constexpr Color DarkLeaf = Color::Hex(0x477A3A);
+  static constexpr Color LightLeaf = Color::Hex(0x74A35A);
   static constexpr Color PadGlow = Color::Hex(0x7CF0FF);
   static constexpr Color PortalBlue = Color::Hex(0x3FA9FF);
   static constexpr Color PortalOrange = Color::Hex(0xFF9A3F);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "content/Arenas/ArenaGround.h"
+#include "content/Arenas/DepoArena.h"
 #include "content/Arenas/DepoLayout.h"
 #include "content/Arenas/DepoNavMesh.h"
+#include "platform/Graphics/MeshRenderer.h"
 #include "platform/Navigation/NavQuery.h"
 
 namespace Gearvolt {
@@ -69,6 +71,22 @@ TEST_F(DepoLayoutTest, TheMeshStaysInsideTheWallsAndOffEverySolid) {
       EXPECT_FALSE(Crosses(piece, centre, centre, 0.0f)) << "polygon " << polygon << " lies in a solid";
     }
   }
+}
+
+TEST(DepoArenaTest, EverySolidAndBushIsDressedAndTheMapKnowsTheSpawns) {
+  World world;
+  DepoArena::Build(world);
+  int dressed = 0;
+  for (const auto& object : world.Objects()) {
+    const std::string& name = object->Name;
+    if (name != "DepoWall" && name != "DepoCover" && name != "Bush") continue;
+    EXPECT_TRUE(object->GetInChildren<MeshRenderer>()) << name << " at " << object->GetTransform().Position().x << ", "
+                                                       << object->GetTransform().Position().z << " is bare";
+    ++dressed;
+  }
+  EXPECT_EQ(dressed, static_cast<int>(DepoLayout::Pieces().size() + DepoLayout::Bushes().size()));
+  ASSERT_TRUE(world.Find("SpawnPoints"));
+  EXPECT_EQ(world.Find("SpawnPoints")->GetTransform().Children().size(), DepoLayout::SpawnPoints().size());
 }
 
 }  // namespace
