@@ -67,7 +67,7 @@ TEST(ProcessLauncher, AnswersWhenTheServerListensAndReapsItWhenItEnds) {
 
 TEST(ProcessLauncher, FailsAServerThatExitsEarlyOrNeverListens) {
   const FakeServer crashing("echo 'cannot bind' >&2; exit 3");
-  const FakeServer silent("sleep 30");
+  const FakeServer silent("exec sleep 30");  // exec: the kill reaches the sleeper itself
   double now = 0.0;
   ProcessLauncher crash({.Program = crashing.Path.string()});
   Pending<ServerAddress> crashed = crash.Launch({"FFA", {}});
