@@ -14,15 +14,15 @@ Vector4 Slope(const ClipTrack& track, std::size_t i) {
 }
 
 template <class T, class Convert>
-ClipTrack MakeTrack(std::string path, TrackTarget target, Interpolation shape, std::initializer_list<Key<T>> keys,
+ClipTrack MakeTrack(std::string path, TrackTarget target, Interpolation shape, std::initializer_list<Keyframe<T>> keys,
                     Convert convert) {
-  std::vector<Key<T>> sorted(keys);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Key<T>& a, const Key<T>& b) { return a.Time < b.Time; });
+  std::vector<Keyframe<T>> sorted(keys);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.Time < b.Time; });
   ClipTrack track;
   track.Path = std::move(path);
   track.Target = target;
   track.Shape = shape;
-  for (const Key<T>& key : sorted) {
+  for (const Keyframe<T>& key : sorted) {
     track.Times.push_back(key.Time);
     track.Values.push_back(convert(key.Value));
   }
@@ -68,18 +68,18 @@ AnimationClip& AnimationClip::AddTrack(ClipTrack track) {
   return *this;
 }
 
-AnimationClip& AnimationClip::Position(std::string path, std::initializer_list<Key<Vector3>> keys,
+AnimationClip& AnimationClip::Position(std::string path, std::initializer_list<Keyframe<Vector3>> keys,
                                        Interpolation shape) {
   return AddTrack(MakeTrack(std::move(path), TrackTarget::Position, shape, keys, FromVector));
 }
 
-AnimationClip& AnimationClip::Euler(std::string path, std::initializer_list<Key<Vector3>> keys, Interpolation shape) {
+AnimationClip& AnimationClip::Euler(std::string path, std::initializer_list<Keyframe<Vector3>> keys, Interpolation shape) {
   ClipTrack track = MakeTrack(std::move(path), TrackTarget::Rotation, shape, keys, FromVector);
   track.EulerKeys = true;
   return AddTrack(std::move(track));
 }
 
-AnimationClip& AnimationClip::Rotation(std::string path, std::initializer_list<Key<Quaternion>> keys,
+AnimationClip& AnimationClip::Rotation(std::string path, std::initializer_list<Keyframe<Quaternion>> keys,
                                        Interpolation shape) {
   ClipTrack track = MakeTrack(std::move(path), TrackTarget::Rotation, shape, keys,
                               [](Quaternion q) { return Vector4(q.x, q.y, q.z, q.w); });
@@ -90,16 +90,16 @@ AnimationClip& AnimationClip::Rotation(std::string path, std::initializer_list<K
   return AddTrack(std::move(track));
 }
 
-AnimationClip& AnimationClip::Scale(std::string path, std::initializer_list<Key<Vector3>> keys, Interpolation shape) {
+AnimationClip& AnimationClip::Scale(std::string path, std::initializer_list<Keyframe<Vector3>> keys, Interpolation shape) {
   return AddTrack(MakeTrack(std::move(path), TrackTarget::Scale, shape, keys, FromVector));
 }
 
-AnimationClip& AnimationClip::Active(std::string path, std::initializer_list<Key<bool>> keys) {
+AnimationClip& AnimationClip::Active(std::string path, std::initializer_list<Keyframe<bool>> keys) {
   return AddTrack(MakeTrack(std::move(path), TrackTarget::Active, Interpolation::Step, keys,
                             [](bool on) { return Vector4(on ? 1.0f : 0.0f); }));
 }
 
-AnimationClip& AnimationClip::Float(std::string path, std::string property, std::initializer_list<Key<float>> keys,
+AnimationClip& AnimationClip::Float(std::string path, std::string property, std::initializer_list<Keyframe<float>> keys,
                                     Interpolation shape) {
   ClipTrack track = MakeTrack(std::move(path), TrackTarget::Float, shape, keys, [](float v) { return Vector4(v); });
   track.Property = std::move(property);

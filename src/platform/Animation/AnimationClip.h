@@ -16,7 +16,7 @@ enum class Interpolation { Step, Linear, Smooth };
 enum class TrackTarget { Position, Rotation, Scale, Active, Float };
 
 template <class T>
-struct Key {
+struct Keyframe {
   float Time;
   T Value;
 };
@@ -56,19 +56,19 @@ class AnimationClip {
   /// A length of zero takes the time of the last key or event.
   explicit AnimationClip(std::string name, float length = 0.0f, bool loop = false);
 
-  AnimationClip& Position(std::string path, std::initializer_list<Key<Vector3>> keys,
+  AnimationClip& Position(std::string path, std::initializer_list<Keyframe<Vector3>> keys,
                           Interpolation shape = Interpolation::Linear);
   /// Rotation keys as Euler angles in degrees; a key may pass 360 to spin whole turns.
-  AnimationClip& Euler(std::string path, std::initializer_list<Key<Vector3>> keys,
+  AnimationClip& Euler(std::string path, std::initializer_list<Keyframe<Vector3>> keys,
                        Interpolation shape = Interpolation::Linear);
-  AnimationClip& Rotation(std::string path, std::initializer_list<Key<Quaternion>> keys,
+  AnimationClip& Rotation(std::string path, std::initializer_list<Keyframe<Quaternion>> keys,
                           Interpolation shape = Interpolation::Linear);
-  AnimationClip& Scale(std::string path, std::initializer_list<Key<Vector3>> keys,
+  AnimationClip& Scale(std::string path, std::initializer_list<Keyframe<Vector3>> keys,
                        Interpolation shape = Interpolation::Linear);
   /// Shows and hides the part; always stepped.
-  AnimationClip& Active(std::string path, std::initializer_list<Key<bool>> keys);
+  AnimationClip& Active(std::string path, std::initializer_list<Keyframe<bool>> keys);
   /// A named float of the part, set through a setter that the animator finds or is given.
-  AnimationClip& Float(std::string path, std::string property, std::initializer_list<Key<float>> keys,
+  AnimationClip& Float(std::string path, std::string property, std::initializer_list<Keyframe<float>> keys,
                        Interpolation shape = Interpolation::Linear);
 
   AnimationClip& Event(float time, std::string name);
