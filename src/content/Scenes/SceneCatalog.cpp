@@ -1,5 +1,6 @@
 #include "content/Scenes/SceneCatalog.h"
 
+#include "content/Robots/RobotYard.h"
 #include "content/Scenes/Gallery.h"
 #include "platform/Scene/SceneLoader.h"
 
@@ -25,6 +26,7 @@ void SceneCatalog::RegisterAll(World& world, const GameServices& services) {
     SceneParts::AddMatch(into, *given);
     SceneParts::AddMatchScreens(into, *given);
   });
+  RobotYard::Register(world, services.Ui);
   SceneParts::RegisterArenas(world, services);
 }
 

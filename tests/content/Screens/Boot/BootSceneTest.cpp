@@ -82,12 +82,15 @@ class BootedGame {
 
   std::vector<std::string> Opened;
   int Quits = 0;
-  World Game;
 
  private:
   std::unique_ptr<KeyValueStore> _store = KeyValueStore::InMemory();
   std::unique_ptr<EmbeddedServices> _online;
   GameServices _services;
+
+ public:
+  /// Last, so that it goes first: what its objects save on the way out reaches a live store.
+  World Game;
 };
 
 class BootScene : public ::testing::Test {
