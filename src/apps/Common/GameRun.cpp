@@ -6,13 +6,15 @@
 #include <random>
 
 #include "backend/Embedded/EmbeddedServices.h"
+#include "devices/Http/CurlHttpClient.h"
+#include "platform/Services/RemoteServices.h"
 
 #include "content/Feedback/HapticFeel.h"
 #include "content/Scenes/SceneCatalog.h"
 #include "devices/Browser/Browser.h"
 #include "devices/Store/SqliteStore.h"
-#include "devices/Transport/EnetTransport.h"
 #include "devices/Store/SystemCalendar.h"
+#include "devices/Transport/EnetTransport.h"
 #include "game/Feedback/Haptics.h"
 #include "platform/Core/DateTime.h"
 #include "platform/Core/Log.h"
@@ -109,21 +111,26 @@ std::uint64_t FreshSeed() {
 
 }  // namespace
 
+/// Whichever services the run plays on, and what they stand on.
+struct GameRun::OnlineParts {
+  ServiceQueue AdQueue;
+  std::unique_ptr<CurlHttpClient> Http;
+  std::unique_ptr<HouseAds> Ads;
+  std::unique_ptr<RemoteServices> Remote;
+  std::unique_ptr<EmbeddedServices> Embedded;
+};
+
 void GameRun::OpenServices(const GameOptions& options, const std::string& program) {
-  if (!options.Backend.empty()) {
-    GameCommandLine::Refuse(program,
-                            "--backend: a networked backend cannot be reached yet; leave it out to play on "
-                            "the embedded services");
+  if (!options.Backend.empty() && !options.ConfigDir.empty()) {
+    GameCommandLine::Refuse(program, "--config-dir: the backend at --backend hands out its own configuration");
   }
-  EmbeddedSetup setup;
-  if (!options.ConfigDir.empty()) setup.ConfigDir = options.ConfigDir.string();
-  setup.Seed = options.SeedGiven ? options.Seed : FreshSeed();
-  auto opened = EmbeddedServices::Open(setup, *_store, *_world);
-  if (!opened) GameCommandLine::Refuse(program, "--config-dir: " + opened.Error());
-  _online = std::move(opened.Value());
-  _services->Online = {&_online->SignIn(), &_online->GameAnalytics(), &_online->Configuration(),
-                       &_online->Offers(), &_online->Matchmaking(),   &_online->Ads(),
-                       &_online->Web()};
+  _online = std::make_unique<OnlineParts>();
+  const std::uint64_t seed = options.SeedGiven ? options.Seed : FreshSeed();
+  if (options.Backend.empty()) {
+    OpenEmbedded(options, program, seed);
+  } else {
+    OpenRemote(options, seed);
+  }
   _services->Links = {options.StorePage, options.Video, options.Form};
   _services->AppVersion = GEARVOLT_APP_VERSION;
   _services->OpenLink = [](const std::string& url) {
@@ -133,6 +140,28 @@ void GameRun::OpenServices(const GameOptions& options, const std::string& progra
   _services->Quit = [this] {
     if (_app) _app->RequestClose();
   };
+}
+
+void GameRun::OpenEmbedded(const GameOptions& options, const std::string& program, std::uint64_t seed) {
+  EmbeddedSetup setup;
+  if (!options.ConfigDir.empty()) setup.ConfigDir = options.ConfigDir.string();
+  setup.Seed = seed;
+  auto opened = EmbeddedServices::Open(setup, *_store, *_world);
+  if (!opened) GameCommandLine::Refuse(program, "--config-dir: " + opened.Error());
+  EmbeddedServices& embedded = *(_online->Embedded = std::move(opened.Value()));
+  _services->Online = {&embedded.SignIn(), &embedded.GameAnalytics(), &embedded.Configuration(),
+                       &embedded.Offers(), &embedded.Matchmaking(),   &embedded.Ads(),
+                       &embedded.Web()};
+}
+
+void GameRun::OpenRemote(const GameOptions& options, std::uint64_t seed) {
+  OnlineParts& parts = *_online;
+  parts.Http = std::make_unique<CurlHttpClient>(options.Backend);
+  parts.Http->AddTo(*_world);
+  parts.AdQueue.Follow(*_world);
+  parts.Ads = std::make_unique<HouseAds>(parts.AdQueue, EmbeddedSetup{}.Ads);  // the videos stay the game's own
+  parts.Remote = std::make_unique<RemoteServices>(*parts.Http, *_store, Random(seed), *parts.Ads);
+  _services->Online = parts.Remote->Services();
 }
 
 }  // namespace Gearvolt

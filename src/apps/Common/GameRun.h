@@ -1,6 +1,7 @@
 #pragma once
 /// One run of the game: its saves, world, interface and window, wired to the devices.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,6 @@
 namespace Gearvolt {
 
 struct GameServices;
-class EmbeddedServices;
 
 class GameRun {
  public:
@@ -39,12 +39,16 @@ class GameRun {
   void ConnectOutputs();
   void OpenSound(const GameOptions& options);
   void OpenFirstScene(const GameOptions& options, const std::string& program);
-  /// The online services and links the scenes are handed; refuses what cannot be served yet.
+  /// The online services and links the scenes are handed: the backend at --backend, or the
+  /// embedded ones; refuses options that cannot be served.
   void OpenServices(const GameOptions& options, const std::string& program);
+  void OpenEmbedded(const GameOptions& options, const std::string& program, std::uint64_t seed);
+  void OpenRemote(const GameOptions& options, std::uint64_t seed);
 
   std::unique_ptr<KeyValueStore> _store;
   std::unique_ptr<GameServices> _services;
-  std::unique_ptr<EmbeddedServices> _online;
+  struct OnlineParts;
+  std::unique_ptr<OnlineParts> _online;
   std::unique_ptr<World> _world;
   std::unique_ptr<UiSystem> _ui;
   std::unique_ptr<Application> _app;

@@ -63,7 +63,9 @@ void Bootstrap_UIManager::Update() {
   fill->FillAmount += (_progress - fill->FillAmount) * ease;
 }
 
-void Bootstrap_UIManager::OnInitializeGameServices() { Listen(_signIn.SignedIn, &Bootstrap_UIManager::OnSignedIn); }
+void Bootstrap_UIManager::OnInitializeGameServices() {
+  ListenWhileEnabled(_signIn.SignedIn, &Bootstrap_UIManager::OnSignedIn);
+}
 
 void Bootstrap_UIManager::OnSignedIn(const PlayerAccount& /*player*/) {
   if (Label* info = _widgets._infoTxt.Get()) info->Text = "Loading...";

@@ -17,7 +17,9 @@ void GlobalNotification::ShowNotification(const std::string& message) {
   if (Pulse* pulse = _pulse.Get()) pulse->Show(message);
 }
 
-void GlobalNotification::OnInitializeGameServices() { Listen(_signIn.SignedIn, &GlobalNotification::OnSignedIn); }
+void GlobalNotification::OnInitializeGameServices() {
+  ListenWhileEnabled(_signIn.SignedIn, &GlobalNotification::OnSignedIn);
+}
 
 void GlobalNotification::OnSignedIn(const PlayerAccount& /*player*/) { ShowNotification("Signed In"); }
 
