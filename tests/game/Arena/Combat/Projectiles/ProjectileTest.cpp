@@ -6,9 +6,9 @@ namespace Gearvolt {
 namespace {
 
 /// A host whose own robot fires a cannon at whatever stands ahead of it.
-struct Range : Arena {
-  explicit Range(GameMode mode = GameMode::FFA) : Arena(true) {
-    PlayerData record = Human(0, WeaponType::Cannon, Teams::TeamA);
+struct Range : Battle {
+  explicit Range(GameMode mode = GameMode::FFA) : Battle(true) {
+    PlayerData record = ArmedHuman(0, WeaponType::Cannon, Teams::TeamA);
     record.GameMode = mode;
     Shooter = Spawn(record, {0.0f, 0.0f, 0.0f});
   }
@@ -22,7 +22,7 @@ TEST(Projectile, FliesThroughItsOwnerAndStopsAtAWallWithoutDamage) {
   SceneObject& wall = range.Server->Scene.Create("Wall");
   wall.GetTransform().SetPosition({0.0f, 1.0f, 8.0f});
   wall.Add<BoxCollider>({.Size = {10.0f, 3.0f, 0.5f}});
-  const NetworkObjectId aside = range.Spawn(Bot(1001, WeaponType::Cannon), {5.0f, 0.0f, 8.0f});
+  const NetworkObjectId aside = range.Spawn(ArmedBot(1001, WeaponType::Cannon), {5.0f, 0.0f, 8.0f});
   // The owner's own robot sits around the muzzles: the balls leave it behind.
   range.Gun().OnFingerUp();
   range.Run(0.3f);
@@ -35,7 +35,7 @@ TEST(Projectile, FliesThroughItsOwnerAndStopsAtAWallWithoutDamage) {
 
 TEST(Projectile, TwoCollidersOfOneRobotGiveOneHit) {
   Range range;
-  const NetworkObjectId target = range.Spawn(Bot(1001, WeaponType::Cannon), {0.0f, 0.0f, 6.0f});
+  const NetworkObjectId target = range.Spawn(ArmedBot(1001, WeaponType::Cannon), {0.0f, 0.0f, 6.0f});
   SceneObject& arm = range.Server->Scene.Create("Arm", &range.Robot(target).GetTransform());
   arm.GetTransform().SetLocalPosition({0.0f, 1.0f, -0.9f});
   arm.Add<BoxCollider>({.Size = Vector3(0.4f), .IsTrigger = true});
@@ -52,8 +52,8 @@ TEST(Projectile, TeamMatesAreSparedOnlyInTeamMatches) {
   };
   for (const Case& c : {Case{GameMode::FFA, 2}, Case{GameMode::Duello, 2}, Case{GameMode::TeamDeathmatch, 0}}) {
     Range range(c.Mode);
-    const NetworkObjectId mate = range.Spawn(Bot(1001, WeaponType::Cannon, Teams::TeamA), {-1.0f, 0.0f, 6.0f});
-    const NetworkObjectId enemy = range.Spawn(Bot(1002, WeaponType::Cannon, Teams::TeamB), {1.0f, 0.0f, 6.0f});
+    const NetworkObjectId mate = range.Spawn(ArmedBot(1001, WeaponType::Cannon, Teams::TeamA), {-1.0f, 0.0f, 6.0f});
+    const NetworkObjectId enemy = range.Spawn(ArmedBot(1002, WeaponType::Cannon, Teams::TeamB), {1.0f, 0.0f, 6.0f});
     range.Gun().OnFingerUp();
     range.Run(1.0f);
     EXPECT_EQ(static_cast<int>(range.Robot(mate).Hits.size()), c.MateHits) << static_cast<int>(c.Mode);
@@ -65,7 +65,8 @@ TEST(Projectile, OnlyTheFirstBallOfAVolleyCarriesThePowerUpToEveryoneItReaches) 
   Range range;
   std::vector<NetworkObjectId> targets;
   for (float x : {-1.2f, 0.0f, 1.2f})
-    targets.push_back(range.Spawn(Bot(1001 + static_cast<int>(targets.size()), WeaponType::Cannon), {x, 0.0f, 6.0f}));
+    targets.push_back(
+        range.Spawn(ArmedBot(1001 + static_cast<int>(targets.size()), WeaponType::Cannon), {x, 0.0f, 6.0f}));
   range.Robot(range.Shooter).Slot = PowerUpType::Frost;
   range.Gun().OnFingerUp();
   std::vector<PowerUpType> carried;

@@ -8,12 +8,12 @@ namespace {
 constexpr int OwnerId = 1;
 
 /// A server that is no client, the shooter's client, and a bystander's client.
-struct DedicatedDuel : Arena {
-  DedicatedDuel() : Arena(false) {
+struct DedicatedDuel : Battle {
+  DedicatedDuel() : Battle(false) {
     Join();
     Join();
-    Shooter = Spawn(Human(OwnerId, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
-    Target = Spawn(Bot(1001, WeaponType::Minigun), {0.0f, 0.0f, 6.0f}, 180.0f);
+    Shooter = Spawn(ArmedHuman(OwnerId, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
+    Target = Spawn(ArmedBot(1001, WeaponType::Minigun), {0.0f, 0.0f, 6.0f}, 180.0f);
   }
   NetworkObjectId Shooter = 0;
   NetworkObjectId Target = 0;
@@ -34,9 +34,9 @@ TEST(Cannon, AClientShotHitsOnceOnTheServerAndIsShownOnEveryPeerOnce) {
 }
 
 TEST(Cannon, HumansFireOnReleaseAndBotsOnPress) {
-  Arena arena(true);
-  const NetworkObjectId human = arena.Spawn(Human(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
-  const NetworkObjectId bot = arena.Spawn(Bot(1001, WeaponType::Cannon), {10.0f, 0.0f, 0.0f});
+  Battle arena(true);
+  const NetworkObjectId human = arena.Spawn(ArmedHuman(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
+  const NetworkObjectId bot = arena.Spawn(ArmedBot(1001, WeaponType::Cannon), {10.0f, 0.0f, 0.0f});
   Cannon& humanCannon = WeaponOn<Cannon>(*arena.Server, human);
   Cannon& botCannon = WeaponOn<Cannon>(*arena.Server, bot);
 
@@ -51,8 +51,8 @@ TEST(Cannon, HumansFireOnReleaseAndBotsOnPress) {
 }
 
 TEST(Cannon, ChargesFollowTheFireRateAndComeBackOneAtATime) {
-  Arena arena(true);
-  const NetworkObjectId robot = arena.Spawn(Human(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
+  Battle arena(true);
+  const NetworkObjectId robot = arena.Spawn(ArmedHuman(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
   Cannon& cannon = WeaponOn<Cannon>(*arena.Server, robot);
   // Three charges, a second between shots and five seconds a charge.
   cannon.OnFingerUp();
@@ -83,8 +83,8 @@ TEST(Cannon, ChargesFollowTheFireRateAndComeBackOneAtATime) {
 }
 
 TEST(Cannon, LevelsWrittenAfterTheRobotIsMadeCountFromItsFirstShot) {
-  Arena arena(true);
-  const NetworkObjectId robot = arena.Spawn(Human(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
+  Battle arena(true);
+  const NetworkObjectId robot = arena.Spawn(ArmedHuman(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
   Cannon& cannon = WeaponOn<Cannon>(*arena.Server, robot);
   // The match starts: the upgraded levels reach the shared balance.
   arena.Server->Assets.Cannon.ProjectileCooldown = 2.0f;
@@ -112,8 +112,8 @@ TEST(Cannon, TheServerHoldsAClaimToWhatTheRecordAllows) {
 }
 
 TEST(Cannon, AFrozenRobotFiresNothingAndSpendsNothing) {
-  Arena arena(true);
-  const NetworkObjectId robot = arena.Spawn(Human(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
+  Battle arena(true);
+  const NetworkObjectId robot = arena.Spawn(ArmedHuman(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
   Cannon& cannon = WeaponOn<Cannon>(*arena.Server, robot);
   GameEvents::OnPlayerFrosted.Raise(5, true);  // another robot
   EXPECT_FALSE(cannon.IsFrozen);

@@ -91,7 +91,7 @@ class ShotTally final : public Component {
   void Awake() override { ++Made[&GetWorld()]; }
 };
 
-inline void BuildShot(SceneObject& root) {
+inline void BuildTestShot(SceneObject& root) {
   root.Add<RigidBody>({.UseGravity = false});
   root.Add<BoxCollider>({.Size = Vector3(0.3f), .IsTrigger = true});
   root.Add<Projectile>({._speed = 1000.0f, ._lifeTime = 1.5f});
@@ -99,19 +99,19 @@ inline void BuildShot(SceneObject& root) {
 }
 
 /// A point of the weapon that faces forward.
-inline Handle<SceneObject> Point(SceneObject& weapon, const char* name, Vector3 at) {
+inline Handle<SceneObject> MuzzlePoint(SceneObject& weapon, const char* name, Vector3 at) {
   SceneObject& point = weapon.GetWorld().Create(name, &weapon.GetTransform());
   point.GetTransform().SetLocalPosition(at);
   return point;
 }
 
-inline Handle<Slider> Bar(SceneObject& robot, const char* name) {
+inline Handle<Slider> AmmoBarOf(SceneObject& robot, const char* name) {
   SceneObject& bar = robot.GetWorld().Create(name, &robot.GetTransform());
   bar.Add<RectTransform>();
   return &bar.Add<Slider>();
 }
 
-inline void BuildRobot(SceneObject& root, const BalancingAssets& assets) {
+inline void BuildArmedRobot(SceneObject& root, const BalancingAssets& assets) {
   World& world = root.GetWorld();
   root.Add<NetworkObject>();
   root.Add<BoxCollider>({.Size = {1.4f, 2.0f, 1.4f}, .Center = {0.0f, 1.0f, 0.0f}});
@@ -120,21 +120,22 @@ inline void BuildRobot(SceneObject& root, const BalancingAssets& assets) {
   cannon.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
   cannon.SetActive(false);
   cannon.Add<WeaponMarker>(WeaponType::Cannon);
-  cannon.Add<Cannon>({._projetileSpawnPositions = {Point(cannon, "Right", {0.5f, 0.0f, 0.9f}),
-                                                   Point(cannon, "Left", {-0.5f, 0.0f, 0.9f})},
-                      ._projectile = BuildShot,
+  cannon.Add<Cannon>({._projetileSpawnPositions = {MuzzlePoint(cannon, "Right", {0.5f, 0.0f, 0.9f}),
+                                                   MuzzlePoint(cannon, "Left", {-0.5f, 0.0f, 0.9f})},
+                      ._projectile = BuildTestShot,
                       ._asset = &assets.Cannon});
   SceneObject& minigun = world.Create("Minigun", &root.GetTransform());
   minigun.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
   minigun.SetActive(false);
   minigun.Add<WeaponMarker>(WeaponType::Minigun);
-  minigun.Add<Minigun>({._locatorRight = Point(minigun, "Right", {0.3f, 0.0f, 0.9f}),
-                        ._locatorLeft = Point(minigun, "Left", {-0.3f, 0.0f, 0.9f}),
-                        ._projectile = BuildShot,
+  minigun.Add<Minigun>({._locatorRight = MuzzlePoint(minigun, "Right", {0.3f, 0.0f, 0.9f}),
+                        ._locatorLeft = MuzzlePoint(minigun, "Left", {-0.3f, 0.0f, 0.9f}),
+                        ._projectile = BuildTestShot,
                         ._rapidCooldown = 0.1f,
                         ._bulletCount = 6,
                         ._asset = &assets.Minigun});
-  root.Add<WeaponHandler>({._ammoSlider = Bar(root, "AmmoBar"), ._ammoReFillSlider = Bar(root, "RefillBar")});
+  root.Add<WeaponHandler>(
+      {._ammoSlider = AmmoBarOf(root, "AmmoBar"), ._ammoReFillSlider = AmmoBarOf(root, "RefillBar")});
 }
 
 /// One peer: its world with physics, its balance and its network.
@@ -153,7 +154,7 @@ struct CombatPeer {
                             .ProjectileCooldown = 1.2f,
                             .Damage_Bot_Minimum = 20,
                             .Damage_Bot_Maximum = 21});
-    Manager.RegisterTemplate("Robot", [this](SceneObject& root) { BuildRobot(root, Assets); });
+    Manager.RegisterTemplate("Robot", [this](SceneObject& root) { BuildArmedRobot(root, Assets); });
     Manager.SetConnectionData("memory", port);
   }
   World Scene;
@@ -164,12 +165,12 @@ struct CombatPeer {
 };
 
 /// A server (a host, or one that is no client) and the clients that join it.
-struct Arena {
+struct Battle {
   MemoryNetwork Network;
   std::unique_ptr<CombatPeer> Server = std::make_unique<CombatPeer>(Network);
   std::vector<std::unique_ptr<CombatPeer>> Clients;
 
-  explicit Arena(bool host) {
+  explicit Battle(bool host) {
     ShotTally::Made.clear();
     if (!(host ? Server->Manager.StartHost() : Server->Manager.StartServer())) throw std::runtime_error("no server");
   }
@@ -210,7 +211,7 @@ W& WeaponOn(const CombatPeer& peer, NetworkObjectId id) {
   return *weapon;
 }
 
-inline PlayerData Record(int id, WeaponType weapon, Teams team, bool bot) {
+inline PlayerData ArmedRecord(int id, WeaponType weapon, Teams team, bool bot) {
   PlayerData record;
   record.UniqueId = id;
   record.Team = team;
@@ -219,9 +220,11 @@ inline PlayerData Record(int id, WeaponType weapon, Teams team, bool bot) {
   record.WeaponLevel = 1;
   return record;
 }
-inline PlayerData Human(int id, WeaponType weapon, Teams team = Teams::TeamA) {
-  return Record(id, weapon, team, false);
+inline PlayerData ArmedHuman(int id, WeaponType weapon, Teams team = Teams::TeamA) {
+  return ArmedRecord(id, weapon, team, false);
 }
-inline PlayerData Bot(int id, WeaponType weapon, Teams team = Teams::TeamB) { return Record(id, weapon, team, true); }
+inline PlayerData ArmedBot(int id, WeaponType weapon, Teams team = Teams::TeamB) {
+  return ArmedRecord(id, weapon, team, true);
+}
 
 }  // namespace Gearvolt

@@ -19,8 +19,8 @@ std::vector<int> Sides(const World& world, const Transform& robot) {
 }
 
 TEST(Minigun, ABurstAlternatesBarrelsAtItsRhythmForOneCharge) {
-  Arena arena(true);
-  const NetworkObjectId robot = arena.Spawn(Human(0, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
+  Battle arena(true);
+  const NetworkObjectId robot = arena.Spawn(ArmedHuman(0, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
   Minigun& gun = WeaponOn<Minigun>(*arena.Server, robot);
   gun.OnFingerDown();
   EXPECT_TRUE(gun.IsAttacking());
@@ -38,11 +38,11 @@ TEST(Minigun, ABurstAlternatesBarrelsAtItsRhythmForOneCharge) {
 }
 
 TEST(Minigun, AClientBurstHitsOnTheServerOnlyAndIsShownOnEveryPeerOnce) {
-  Arena arena(false);
+  Battle arena(false);
   arena.Join();
   arena.Join();
-  const NetworkObjectId shooter = arena.Spawn(Human(1, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
-  const NetworkObjectId target = arena.Spawn(Bot(1001, WeaponType::Cannon), {0.0f, 0.0f, 5.0f});
+  const NetworkObjectId shooter = arena.Spawn(ArmedHuman(1, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
+  const NetworkObjectId target = arena.Spawn(ArmedBot(1001, WeaponType::Cannon), {0.0f, 0.0f, 5.0f});
   Minigun& gun = WeaponOn<Minigun>(*arena.Clients[0], shooter);
   gun.OnFingerDown();
   arena.Run(0.1f);
@@ -57,10 +57,10 @@ TEST(Minigun, AClientBurstHitsOnTheServerOnlyAndIsShownOnEveryPeerOnce) {
 }
 
 TEST(Minigun, AHostShowsARemoteBurstOnceAndDamagesOnce) {
-  Arena arena(true);
+  Battle arena(true);
   arena.Join();
-  const NetworkObjectId shooter = arena.Spawn(Human(1, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
-  const NetworkObjectId target = arena.Spawn(Bot(1001, WeaponType::Cannon), {0.0f, 0.0f, 5.0f});
+  const NetworkObjectId shooter = arena.Spawn(ArmedHuman(1, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
+  const NetworkObjectId target = arena.Spawn(ArmedBot(1001, WeaponType::Cannon), {0.0f, 0.0f, 5.0f});
   WeaponOn<Minigun>(*arena.Clients[0], shooter).OnFingerUp();
   arena.Run(1.5f);
   EXPECT_EQ(RobotOn(*arena.Server, target).Hits.size(), 6u);
@@ -69,9 +69,9 @@ TEST(Minigun, AHostShowsARemoteBurstOnceAndDamagesOnce) {
 }
 
 TEST(Minigun, ABotsPressFiresABurstByItself) {
-  Arena arena(true);
-  const NetworkObjectId bot = arena.Spawn(Bot(1001, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
-  const NetworkObjectId target = arena.Spawn(Human(0, WeaponType::Cannon), {0.0f, 0.0f, 5.0f});
+  Battle arena(true);
+  const NetworkObjectId bot = arena.Spawn(ArmedBot(1001, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
+  const NetworkObjectId target = arena.Spawn(ArmedHuman(0, WeaponType::Cannon), {0.0f, 0.0f, 5.0f});
   Minigun& gun = WeaponOn<Minigun>(*arena.Server, bot);
   gun.OnFingerDown();
   arena.Run(0.25f);
@@ -84,9 +84,9 @@ TEST(Minigun, ABotsPressFiresABurstByItself) {
 }
 
 TEST(Minigun, PressesDuringTheWaitAndFrozenReleasesDoNothing) {
-  Arena arena(true);
+  Battle arena(true);
   arena.Server->Assets.Minigun.AttackInterval = 1.0f;
-  const NetworkObjectId robot = arena.Spawn(Human(0, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
+  const NetworkObjectId robot = arena.Spawn(ArmedHuman(0, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
   Minigun& gun = WeaponOn<Minigun>(*arena.Server, robot);
   gun.OnFingerUp();
   arena.Run(0.8f);  // the burst ended, the wait has not
@@ -104,9 +104,9 @@ TEST(Minigun, PressesDuringTheWaitAndFrozenReleasesDoNothing) {
 }
 
 TEST(Minigun, TheServerHoldsABurstClaimToTheLevelAndBoost) {
-  Arena arena(false);
+  Battle arena(false);
   arena.Join();
-  PlayerData record = Human(1, WeaponType::Minigun);
+  PlayerData record = ArmedHuman(1, WeaponType::Minigun);
   record.WeaponLevel = 3;
   record.Equipment = EquipmentType::PowerUp;
   const std::vector<Data_Weapon> weapons{{.Weapon = WeaponType::Minigun,
@@ -129,8 +129,8 @@ TEST(Minigun, TheServerHoldsABurstClaimToTheLevelAndBoost) {
   EXPECT_EQ(ShotLimit::MaxDamage({&weapons, &equipment}, record, 40), 50);
   EXPECT_EQ(ShotLimit::MaxDamage({}, record, 40), 40);
 
-  const NetworkObjectId shooter = arena.Spawn(Human(1, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
-  const NetworkObjectId target = arena.Spawn(Bot(1001, WeaponType::Cannon), {0.0f, 0.0f, 5.0f});
+  const NetworkObjectId shooter = arena.Spawn(ArmedHuman(1, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
+  const NetworkObjectId target = arena.Spawn(ArmedBot(1001, WeaponType::Cannon), {0.0f, 0.0f, 5.0f});
   WeaponOn<Minigun>(*arena.Clients[0], shooter).SpawnProjectileServerRpc(5000);
   arena.Run(1.5f);
   EXPECT_EQ(RobotOn(*arena.Server, target).Hits, Volley(40, 1));

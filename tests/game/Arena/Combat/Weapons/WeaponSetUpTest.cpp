@@ -6,11 +6,11 @@ namespace Gearvolt {
 namespace {
 
 TEST(WeaponSetUp, EachRoleGetsItsOwnConnections) {
-  Arena arena(true);
+  Battle arena(true);
   arena.Join();
-  const NetworkObjectId mine = arena.Spawn(Human(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
-  const NetworkObjectId remote = arena.Spawn(Human(1, WeaponType::Cannon), {10.0f, 0.0f, 0.0f});
-  const NetworkObjectId bot = arena.Spawn(Bot(1001, WeaponType::Cannon), {-10.0f, 0.0f, 0.0f});
+  const NetworkObjectId mine = arena.Spawn(ArmedHuman(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
+  const NetworkObjectId remote = arena.Spawn(ArmedHuman(1, WeaponType::Cannon), {10.0f, 0.0f, 0.0f});
+  const NetworkObjectId bot = arena.Spawn(ArmedBot(1001, WeaponType::Cannon), {-10.0f, 0.0f, 0.0f});
   Cannon& own = WeaponOn<Cannon>(*arena.Server, mine);
   Cannon& remoteGun = WeaponOn<Cannon>(*arena.Server, remote);
   Cannon& botGun = WeaponOn<Cannon>(*arena.Server, bot);
@@ -35,11 +35,11 @@ TEST(WeaponSetUp, EachRoleGetsItsOwnConnections) {
 }
 
 TEST(WeaponSetUp, ASignalForAnotherRobotChangesNothing) {
-  Arena arena(false);
+  Battle arena(false);
   arena.Join();
-  const NetworkObjectId robot = arena.Spawn(Human(1, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
+  const NetworkObjectId robot = arena.Spawn(ArmedHuman(1, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
   CombatPeer& client = *arena.Clients[0];
-  const NetworkObjectId other = arena.Spawn(Human(2, WeaponType::Cannon), {5.0f, 0.0f, 0.0f});
+  const NetworkObjectId other = arena.Spawn(ArmedHuman(2, WeaponType::Cannon), {5.0f, 0.0f, 0.0f});
   Cannon& otherGun = WeaponOn<Cannon>(client, other);
   GameplayEvents::OnSetLocalWeapon.Raise(WeaponType::Cannon, 7);
   EXPECT_EQ(otherGun.Handler(), nullptr);
@@ -50,8 +50,8 @@ TEST(WeaponSetUp, ASignalForAnotherRobotChangesNothing) {
 }
 
 TEST(WeaponSetUp, TheBarsShowChargesAndRefillAtOneUnitASecond) {
-  Arena arena(true);
-  const NetworkObjectId robot = arena.Spawn(Human(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
+  Battle arena(true);
+  const NetworkObjectId robot = arena.Spawn(ArmedHuman(0, WeaponType::Cannon), {0.0f, 0.0f, 0.0f});
   const WeaponHandler& handler = *RobotOn(*arena.Server, robot).Get<WeaponHandler>();
   Slider& ammo = *handler._ammoSlider;
   Slider& refill = *handler._ammoReFillSlider;
