@@ -5,6 +5,7 @@
 #include "content/Robots/RobotMarkers.h"
 #include "content/Robots/RobotModel.h"
 #include "content/Robots/RobotTemplate.h"
+#include "content/Robots/RobotVoices.h"
 #include "content/Screens/Style.h"
 #include "game/Arena/Character/Animation/DamageImpactEffectHandler.h"
 #include "game/Arena/Character/Animation/MaterialOffsetController.h"
@@ -147,6 +148,8 @@ void RobotTemplate::AddHealth(SceneObject& root) {
   health._burningVFX = FindPart<ParticleSystem>(root, "BurnFX");
   health._onTakeDamageFX = FindPart<ParticleSystem>(root, "HitFX");
   health._immunityVFX = Find(root, "SpawnShield");
+  health._frostInAudioClip = RobotVoices::FrostIn();
+  health._frostOutAudioClip = RobotVoices::FrostOut();
   auto& handler = root.Add<PlayerHealthHandler>(health);
   handler._healthSlider = FindPart<Slider>(root, "HealthBar");
   handler._regenerationVFX = FindPart<ParticleSystem>(root, "HealFX");

@@ -31,7 +31,7 @@
 namespace Gearvolt {
 namespace {
 
-constexpr float OverheadHeight = 2.75f;
+constexpr float OverheadHeight = 2.6f;
 
 SceneObject& Child(SceneObject& parent, const char* name, Vector3 at = Vector3(0.0f)) {
   SceneObject& child = parent.GetWorld().Create(name, &parent.GetTransform());
@@ -129,7 +129,10 @@ void RobotTemplate::AddWeapons(SceneObject& root) {
 
 void RobotTemplate::AddOverhead(SceneObject& root, const UiSystem& ui) {
   SceneObject& plate = Child(root, "Overhead", {0.0f, OverheadHeight, 0.0f});
-  plate.Add<RectTransform>().Size = {190.0f, 70.0f};
+  // The plate stands on its point; the weapon's bars hang just under it, above the head.
+  RectTransform& box = plate.Add<RectTransform>();
+  box.Size = {190.0f, 56.0f};
+  box.Pivot = {0.5f, 1.0f};
   Canvas& canvas = plate.Add<Canvas>();
   canvas.Mode = CanvasMode::World;
   canvas.Project = Through(ui);
