@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "DriveRobots.h"
 #include "platform/Json/JsonValue.h"
 #include "platform/Scene/SceneLoader.h"
 
@@ -41,7 +42,7 @@ std::string DriveSession::Run(const DriveCommand& command) {
       return Screen();
     case DriveVerb::Robots: {
       JsonValue answer = JsonValue::Object();
-      answer.Add("robots", Robots ? Robots() : JsonValue::Array());
+      answer.Add("robots", DriveRobots::Living(_world));
       return Ok(std::move(answer));
     }
     case DriveVerb::Tap:

@@ -22,8 +22,6 @@ class DriveSession {
   std::string Answer(std::string_view line);
   /// Lets the game run one frame between commands, in real time.
   void Idle() { _app.RunFrame(); }
-  /// The living robots for the robots command, as the program's content lists them.
-  std::function<JsonValue()> Robots;
   /// Quit was asked for, or the window closed.
   [[nodiscard]] bool Finished() const { return _finished; }
 

@@ -6,7 +6,6 @@
 #include "DriveSession.h"
 #include "LineReader.h"
 #include "apps/Common/GameRun.h"
-#include "content/Robots/RobotRoster.h"
 
 int main(int argc, char** argv) {
   using namespace Gearvolt;
@@ -15,7 +14,6 @@ int main(int argc, char** argv) {
   const WindowSettings window{.Width = options.Width, .Height = options.Height, .Resizable = false, .Hidden = true};
   GameRun run(options, {"gearvolt-drive", {.Window = window, .VirtualTime = options.VirtualTime, .DrawFrames = false}});
   DriveSession session(run.App(), run.GetWorld(), run.Ui(), options.VirtualTime);
-  session.Robots = [&run] { return RobotRoster::Describe(run.GetWorld()); };
   LineReader input(options.VirtualTime);
   while (!session.Finished()) {
     std::string line;

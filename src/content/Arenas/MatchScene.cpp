@@ -1,7 +1,176 @@
-#include "content/Scenes/SceneCatalog.h"
+#include <string>
+#include <vector>
+
+#include "content/Arenas/MatchScene.h"
+#include "content/Robots/AvatarPortraits.h"
+#include "content/Screens/Style.h"
+#include "game/Arena/Match/GameManager.h"
+#include "game/Arena/Match/Map/MapGenerator.h"
+#include "game/Arena/Match/PlayerManager.h"
+#include "game/Arena/Match/Respawn/PlayerSpawnManager.h"
+#include "game/Arena/Match/RobotLevels.h"
+#include "game/Arena/Match/Scoreboard/GlobalScoreboardManager.h"
+#include "game/Arena/Match/Scoreboard/ServerGameplayData.h"
+#include "game/Arena/Networking/Client/ClientMatchmaker.h"
+#include "game/Arena/Networking/Client/GoogleSheetsHandler.h"
+#include "game/Arena/Networking/NetworkSession.h"
+#include "game/Arena/Networking/Server/NetworkPlayerManager.h"
+#include "platform/Audio/Synth/Synth.h"
+#include "platform/Net/NetworkObject.h"
+#include "platform/Ui/Canvas.h"
 
 namespace Gearvolt {
+namespace {
 
-void SceneParts::AddMatch(World&, const GameServices&) {}
+/// A clipped metal blip for each number of the countdown.
+Voice CountdownTick() {
+  return {
+      .Layers = {{.Shape = Wave::Square,
+                  .Pitch = 880.0f,
+                  .Level = 0.35f,
+                  .Amp = {.Attack = 0.002f, .Decay = 0.16f},
+                  .Tone = {FilterKind::LowPass, 2600.0f}},
+                 {.Shape = Wave::Triangle, .Pitch = 1760.0f, .Level = 0.3f, .Amp = {.Attack = 0.001f, .Decay = 0.1f}},
+                 {.Shape = Wave::Noise,
+                  .Pitch = 0.0f,
+                  .Level = 0.15f,
+                  .Amp = {.Attack = 0.001f, .Decay = 0.03f},
+                  .Tone = {FilterKind::HighPass, 4000.0f}}},
+      .Level = 0.7f};
+}
+
+/// "FIGHT": a rising saw chord over a thump, like a starting horn.
+Voice FightHorn() {
+  const Envelope horn{.Attack = 0.01f, .Hold = 0.25f, .Decay = 0.5f};
+  return {.Layers = {{.Shape = Wave::Saw,
+                      .Pitch = {220.0f, 440.0f, 0.12f},
+                      .Level = 0.4f,
+                      .Amp = horn,
+                      .Tone = {FilterKind::LowPass, {900.0f, 3600.0f, 0.2f}, 1.4f}},
+                     {.Shape = Wave::Saw,
+                      .Pitch = {277.2f, 554.4f, 0.12f},
+                      .Level = 0.3f,
+                      .Amp = horn,
+                      .Tone = {FilterKind::LowPass, 3000.0f}},
+                     {.Shape = Wave::Sine,
+                      .Pitch = {120.0f, 45.0f, 0.2f},
+                      .Level = 0.7f,
+                      .Amp = {.Attack = 0.001f, .Decay = 0.3f}}},
+          .Drive = 0.6f,
+          .Echo = {.Time = 0.11f, .Feedback = 0.3f, .Mix = 0.25f},
+          .Level = 0.85f};
+}
+
+/// A soft whoosh as something goes through a portal.
+Voice PortalWhoosh() {
+  return {.Layers = {{.Shape = Wave::Noise,
+                      .Pitch = 0.0f,
+                      .Level = 0.5f,
+                      .Amp = {.Attack = 0.08f, .Decay = 0.4f},
+                      .Tone = {FilterKind::BandPass, {600.0f, 3200.0f, 0.45f}, 2.0f}},
+                     {.Shape = Wave::Sine, .Pitch = {300.0f, 900.0f, 0.45f}, .Level = 0.3f, .Amp = {.Decay = 0.5f}}},
+          .Level = 0.6f};
+}
+
+AudioSource& Sound(SceneObject& parent, const std::string& name, Voice voice) {
+  SceneObject& object = parent.GetWorld().Create(name, &parent.GetTransform());
+  AudioSourceDesign design;
+  design._clip = Synth::Clip(name, std::move(voice));
+  design._playOnAwake = false;
+  return object.Add<AudioSource>(design);
+}
+
+/// The big countdown in the middle of the screen, yellow on a dark outline.
+Label& CountdownLabel(World& world) {
+  SceneObject& root = world.Create("MatchCountdownCanvas");
+  root.Add<RectTransform>();
+  root.Add<Canvas>().SortOrder = 40;
+  Label& label = Style::Text(root, "CountdownLabel", "", 190.0f);
+  label.Box().Anchor({0.5f, 0.42f}).Place({0.0f, 0.0f}, {900.0f, 260.0f});
+  label.Tint = Style::Yellow;
+  label.Tint.A = 0.0f;
+  label.OutlineWidth = 6.0f;
+  label.DropShadow = {0.0f, 8.0f};
+  return label;
+}
+
+std::vector<std::string> BotNames() {
+  return {"Rusty",   "Sprocket", "Widget", "Bolt", "Gizmo",  "Piston",
+          "Ratchet", "Cog",      "Dynamo", "Flux", "Torque", "Nova"};
+}
+
+void AddSearch(World& world, const GameServices& services) {
+  const OnlineServices& online = services.Online;
+  ClientMatchmakerDesign search;
+  search._matchmakingTimeForLocalGame = 1.0f;  // the embedded services never assign a lone player
+  search.Matchmaking = online.Matchmaking;
+  search.GameAnalytics = online.GameAnalytics;
+  search.SignIn = online.SignIn;
+  world.Create("ClientMatchmaker").Add<ClientMatchmaker>(search);
+  GoogleSheetsDesign telemetry;
+  telemetry.Web = online.Web;
+  telemetry.BASE_URL = services.Links.Form;
+  Authentication* signIn = online.SignIn;
+  telemetry.PlayerName = [signIn] { return signIn ? signIn->Player().PlayerName : std::string(); };
+  world.Create("GoogleSheetsHandler").Add<GoogleSheetsHandler>(telemetry);
+}
+
+/// What only a player's peer shows and plays of the match loop.
+GameManagerDesign Countdown(World& world, SceneObject& match) {
+  GameManagerDesign game;
+  game._txtRoundBeginCountdown = &CountdownLabel(world);
+  game._sfxCountdownBegin = &Sound(match, "CountdownTick", CountdownTick());
+  game._sfxCountdownEnd = &Sound(match, "CountdownFight", FightHorn());
+  game._portalSFX = &Sound(match, "PortalWhoosh", PortalWhoosh());
+  return game;
+}
+
+void AddSession(World& world, const GameServices& services) {
+  NetworkSessionDesign session;
+  session.NewTransport = services.NewTransport;
+  world.Create("NetworkSession").Add<NetworkSession>(session);
+}
+
+/// The networked managers, in the same order on every peer.
+void AddManagers(World& world, bool player, NetworkPlayerDesign sessionDesign, int places = 6) {
+  SceneObject& match = world.Create("MatchManagers");
+  match.Add<NetworkObject>();
+  match.Add<GameManager>(player ? Countdown(world, match) : GameManagerDesign{});
+  match.Add<ServerGameplayData>();
+  match.Add<GlobalScoreboardManager>();
+  PlayerSpawnDesign spawner;
+  spawner.BotNames = BotNames();
+  spawner.AvatarCount = AvatarPortraits::Count();
+  spawner._mapMaxPlayer = places;
+  match.Add<PlayerSpawnManager>(spawner);
+  match.Add<NetworkPlayerManager>(sessionDesign);
+}
+
+}  // namespace
+
+void SceneParts::AddMatch(World& world, const GameServices& services) {
+  AddSession(world, services);
+  world.Create("MapGenerator").Add<MapGenerator>(MapGeneratorDesign{});
+  world.Create("PlayerManager").Add<PlayerManager>();
+  world.Create("RobotLevels").Add<RobotLevels>(RobotLevelsDesign{});
+  AddSearch(world, services);
+  AddManagers(world, true, NetworkPlayerDesign{});
+}
+
+void MatchServer::Build(World& world, const GameServices& services, MatchServerOptions options) {
+  AddSession(world, services);
+  MapGeneratorDesign maps;
+  maps._connectionType = ConnectionType::LANServer;
+  world.Create("MapGenerator").Add<MapGenerator>(maps);
+  world.Create("PlayerManager").Add<PlayerManager>();
+  RobotLevelsDesign levels;
+  levels.LevelSource = RobotLevelsDesign::Source::OwnRecord;
+  world.Create("RobotLevels").Add<RobotLevels>(levels);
+  NetworkPlayerDesign session;
+  session.Assignment = std::move(options.Assignment);
+  session.Quit = std::move(options.Quit);
+  const bool duel = session.Assignment && session.Assignment->Mode == GameMode::Duello;
+  AddManagers(world, false, std::move(session), duel ? 2 : 6);
+}
 
 }  // namespace Gearvolt

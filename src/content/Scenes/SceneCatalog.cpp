@@ -6,8 +6,7 @@
 
 namespace Gearvolt {
 
-// Until the boot screen and the menu exist, a run opens the gallery.
-const char* SceneCatalog::FirstScene() { return Gallery::SceneName; }
+const char* SceneCatalog::FirstScene() { return Boot; }
 
 void SceneCatalog::RegisterAll(World& world, const GameServices& services) {
   const GameServices* given = &services;

@@ -1,0 +1,152 @@
+#include "game/Arena/Networking/Client/ClientMatchmaker.h"
+
+#include <boost/describe/enum_to_string.hpp>
+
+#include "game/Arena/Match/Map/MapGenerator.h"
+#include "game/Arena/Match/MatchRoom.h"
+#include "game/Arena/Networking/Client/GoogleSheetsHandler.h"
+#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Extensions.h"
+#include "platform/Core/Log.h"
+
+namespace Gearvolt {
+
+void ClientMatchmaker::ChangeMatchmakingQueue(GameMode mode) {
+  switch (mode) {
+    case GameMode::Duello:
+      _queue = MatchmakingQueue::Duello;
+      break;
+    case GameMode::TeamDeathmatch:
+      _queue = MatchmakingQueue::TeamDeathmatch;
+      break;
+    default:
+      _queue = MatchmakingQueue::FFA;
+      break;
+  }
+}
+
+std::string ClientMatchmaker::QueueName(MatchmakingQueue queue) {
+  switch (queue) {
+    case MatchmakingQueue::TeamDeathmatch:
+      return k_Queue_TeamDeathmatch;
+    case MatchmakingQueue::Duello:
+      return k_Queue_Duello;
+    default:
+      return k_Queue_FFA;
+  }
+}
+
+std::string ClientMatchmaker::PlatformName(MatchmakingPlatform platform) {
+  switch (platform) {
+    case MatchmakingPlatform::Windows:
+      return "Windows";
+    case MatchmakingPlatform::Playstation:
+      return "Playstation";
+    case MatchmakingPlatform::Xbox:
+      return "Xbox";
+    default:
+      return "Mobile";
+  }
+}
+
+void ClientMatchmaker::Awake() {
+  KeepFirstInstance();
+  MatchRoom::Of(GetWorld()).Matchmaker = this;
+  Listen(LobbyEvents::OnFindMatch, &ClientMatchmaker::StartMatchmaking);
+}
+
+GameMode ClientMatchmaker::CurrentMode() const {
+  const MapGenerator* maps = MatchRoom::Of(GetWorld()).Maps.Get();
+  return maps ? maps->GetGameMode() : GameMode::FFA;
+}
+
+PlayerData ClientMatchmaker::GetPlayerData() const {
+  PlayerData record = LocalLoadout ? LocalLoadout() : PlayerData{};
+  if (SignIn) {
+    record.DisplayName = SignIn->Player().PlayerName;
+    record.PlayerId = SignIn->Player().PlayerId;
+  }
+  record.GameMode = CurrentMode();
+  record.KillCount = record.DeathCount = record.AssistCount = 0;
+  record.UniqueId = 0;
+  record.Team = Teams::TeamA;
+  record.IsAI = false;
+  record.Relationship = KillRelationShip::LocalPlayer;
+  return record;
+}
+
+TicketRequest ClientMatchmaker::BuildTicket() const {
+  MatchmakingPlayer player{SignIn ? SignIn->Player().PlayerId : std::string()};
+  player.CustomData = JsonValue::Object();
+  player.CustomData.Add("Platform", JsonValue::String(PlatformName(_platform)));
+  player.CustomData.Add("Trophie", JsonValue::Integer(_trophie));
+  return {QueueName(_queue), {player}};
+}
+
+void ClientMatchmaker::StartMatchmaking() {
+  if (SpendMatchEnergy && !SpendMatchEnergy()) return;
+  if (GoogleSheetsHandler* telemetry = MatchRoom::Of(GetWorld()).Telemetry.Get()) telemetry->SendData(CurrentMode());
+  const PlayerData record = GetPlayerData();
+  StartRoutine(SendWeaponEvent(record.Weapon));
+  _isLocalGameOn = false;
+  const int search = ++_search;
+  MatchmakingEvents::OnFindingMatchBegin.Raise();
+  if (NetworkManager* network = Network()) network->SetConnectionPayload(ByteExtensions::Serialize(record));
+  StartRoutine(CreateAndPoll(search));
+  if (!_isOnlyPvpActivate) StartRoutine(LocalHostFallback(search));
+}
+
+Routine ClientMatchmaker::SendWeaponEvent(WeaponType weapon) {
+  if (!GameAnalytics) co_return;
+  Outcome<> started = co_await GameAnalytics->StartDataCollection();
+  if (!started) co_return;
+  const char* name = boost::describe::enum_to_string(weapon, "None");
+  Outcome<> recorded = co_await GameAnalytics->Record({std::string("Weapon ") + name, {}});
+  (void)recorded;
+}
+
+Routine ClientMatchmaker::CreateAndPoll(int search) {
+  if (!Matchmaking) co_return;
+  Outcome<std::string> created = co_await Matchmaking->CreateTicket(BuildTicket());
+  if (!created) co_return;
+  _ticketId = created.Value();
+  bool over = false;
+  while (!over && !_isLocalGameOn && search == _search) {
+    Outcome<TicketStatus> status = co_await Matchmaking->GetTicketStatus(_ticketId);
+    co_await Seconds(1.0f);
+    if (!status) co_return;
+    if (!status.Value().Assignment) continue;
+    const ServerAssignment& assignment = *status.Value().Assignment;
+    if (assignment.State == AssignmentState::Found) {
+      over = true;
+      TicketAssigned(assignment);
+    } else if (assignment.State == AssignmentState::Failed) {
+      over = true;
+    } else if (assignment.State == AssignmentState::Timeout) {
+      co_await Seconds(1.0f);
+    }
+  }
+}
+
+void ClientMatchmaker::TicketAssigned(const ServerAssignment& assignment) {
+  NetworkManager* network = Network();
+  if (_isLocalGameOn || !network || network->IsServer()) {
+    Log::Info("Match server assigned after the local match began: ignored");
+    return;
+  }
+  network->SetConnectionData(assignment.Ip, static_cast<std::uint16_t>(assignment.Port));
+  network->StartClient();
+}
+
+Routine ClientMatchmaker::LocalHostFallback(int search) {
+  co_await Seconds(_matchmakingTimeForLocalGame);
+  NetworkManager* network = Network();
+  if (search != _search || !network || network->IsConnectedClient()) co_return;
+  _isLocalGameOn = true;
+  network->SetConnectionPayload(ByteExtensions::Serialize(GetPlayerData()));
+  // An attempt still waiting for a server's welcome is dropped, so it cannot join later.
+  if (network->IsListening() && !network->IsServer()) network->Shutdown();
+  network->StartHost();
+}
+
+}  // namespace Gearvolt

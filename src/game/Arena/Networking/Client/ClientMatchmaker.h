@@ -1,0 +1,73 @@
+#pragma once
+/// Turns the player's search into a match: spends the match's energy, reports the search, puts
+/// the player's record into the connection, and asks the matchmaker for a server on the mode's
+/// queue. An assigned server is joined as a client; unless online-only is on, the phone hosts a
+/// local match against bots when no connection stands after a short wait.
+
+#include <functional>
+#include <string>
+
+#include "game/Data/NetworkRecords.h"
+#include "platform/Net/NetworkManager.h"
+#include "platform/Scene/SceneObject.h"
+#include "platform/Scene/Singleton.h"
+#include "platform/Services/Analytics.h"
+#include "platform/Services/Authentication.h"
+#include "platform/Services/Matchmaker.h"
+
+namespace Gearvolt {
+
+struct ClientMatchmakerDesign {
+  float _matchmakingTimeForLocalGame = 1.0f;
+  MatchmakingPool _pool = MatchmakingPool::Europe;
+  MatchmakingPlatform _platform = MatchmakingPlatform::Mobile;
+  int _trophie = 0;
+  bool _isOnlyPvpActivate = false;
+  Matchmaker* Matchmaking = nullptr;
+  Analytics* GameAnalytics = nullptr;
+  Authentication* SignIn = nullptr;
+  /// Spends one match's energy; false when there is not enough. Always allowed when absent.
+  std::function<bool()> SpendMatchEnergy;
+  /// The local loadout with its levels, avatar and paint.
+  std::function<PlayerData()> LocalLoadout;
+};
+
+class ClientMatchmaker final : public Component,
+                               public Designed<ClientMatchmakerDesign>,
+                               public Singleton<ClientMatchmaker> {
+ public:
+  static constexpr const char* k_Queue_FFA = "FFA";
+  static constexpr const char* k_Queue_TeamDeathmatch = "TeamDeathmatch";
+  static constexpr const char* k_Queue_Duello = "Duello";
+
+  void ChangeMatchmakingQueue(GameMode mode);
+  void ChangeOnlyPvpMode(bool activate) { _isOnlyPvpActivate = activate; }
+  /// The search control's action.
+  void StartMatchmaking();
+  [[nodiscard]] PlayerData GetPlayerData() const;
+  /// Joins the assigned server, unless a local match has begun in the meantime.
+  void TicketAssigned(const ServerAssignment& assignment);
+
+  [[nodiscard]] TicketRequest BuildTicket() const;
+  [[nodiscard]] static std::string QueueName(MatchmakingQueue queue);
+  [[nodiscard]] static std::string PlatformName(MatchmakingPlatform platform);
+  [[nodiscard]] bool IsLocalGameOn() const { return _isLocalGameOn; }
+  [[nodiscard]] MatchmakingQueue Queue() const { return _queue; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  Routine SendWeaponEvent(WeaponType weapon);
+  Routine CreateAndPoll(int search);
+  Routine LocalHostFallback(int search);
+  [[nodiscard]] GameMode CurrentMode() const;
+  [[nodiscard]] NetworkManager* Network() const { return NetworkManager::For(GetWorld()); }
+
+  std::string _ticketId;
+  bool _isLocalGameOn = false;
+  MatchmakingQueue _queue = MatchmakingQueue::FFA;
+  int _search = 0;
+};
+
+}  // namespace Gearvolt

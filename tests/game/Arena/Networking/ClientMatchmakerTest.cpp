@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "../MatchFixture.h"
+#include "game/Arena/Networking/Client/GoogleSheetsHandler.h"
+#include "game/Data/Events/MenuEvents.h"
+
+namespace Gearvolt {
+namespace {
+
+PeerOptions OnlinePvp(bool onlyPvp) {
+  PeerOptions options;
+  options.OnlyPvp = onlyPvp;
+  return options;
+}
+
+ServerAssignment Status(AssignmentState state, std::uint16_t port = 0) { return {state, "memory", port, ""}; }
+
+TEST(ClientMatchmaker, OnlineOnlyWithAFailedAssignmentStaysInTheSearch) {
+  MemoryNetwork network;
+  MatchPeer phone(network, OnlinePvp(true));
+  phone.Tickets.Answer = Status(AssignmentState::Failed);
+  phone.Matchmaker().StartMatchmaking();
+  Play(5.0f, phone);
+  EXPECT_FALSE(phone.Network().IsListening()) << "no local match without the fall-back";
+  EXPECT_EQ(phone.Tickets.Polls, 1) << "a failed assignment ends the polling";
+}
+
+TEST(ClientMatchmaker, ATimedOutTicketIsPolledEveryTwoSecondsByOneLoop) {
+  MemoryNetwork network;
+  MatchPeer phone(network, OnlinePvp(true));
+  phone.Tickets.Answer = Status(AssignmentState::Timeout);
+  phone.Matchmaker().StartMatchmaking();
+  Play(10.0f, phone);
+  EXPECT_EQ(phone.Tickets.Polls, 6) << "at 0, 2, 4, 6, 8 and 10 seconds";
+  phone.Matchmaker().StartMatchmaking();
+  Play(10.0f, phone);
+  EXPECT_EQ(phone.Tickets.Polls, 12) << "a new search replaces the old loop rather than adding one";
+}
+
+TEST(ClientMatchmaker, AnAssignmentAfterTheLocalMatchBeganIsIgnored) {
+  MemoryNetwork network;
+  MatchPeer server(network);
+  ASSERT_TRUE(server.Network().StartServer());
+  MatchPeer phone(network, OnlinePvp(false));
+  phone.Matchmaker().StartMatchmaking();
+  Play(1.2f, phone);
+  ASSERT_TRUE(phone.Network().IsHost());
+  phone.Matchmaker().TicketAssigned(Status(AssignmentState::Found, server.Network().ListenPort()));
+  Play(0.5f, server, phone);
+  EXPECT_TRUE(phone.Network().IsHost());
+  EXPECT_TRUE(server.Room().ConnectedPlayers.Records().empty());
+}
+
+TEST(ClientMatchmaker, AConnectionStillPendingAtTheTimeOutIsDroppedBeforeHosting) {
+  MemoryNetwork network;
+  MatchPeer server(network);
+  ASSERT_TRUE(server.Network().StartServer());
+  MatchPeer phone(network, OnlinePvp(false));
+  phone.Tickets.Answer = Status(AssignmentState::Found, server.Network().ListenPort());
+  phone.Matchmaker().StartMatchmaking();
+  Play(1.2f, phone);  // the server is busy and never answers in time
+  EXPECT_TRUE(phone.Network().IsHost());
+  Play(0.5f, server, phone);
+  EXPECT_TRUE(server.Network().ConnectedClientIds().empty()) << "the late welcome finds no one";
+  EXPECT_TRUE(phone.Network().IsHost());
+}
+
+TEST(ClientMatchmaker, RefusedEnergyStartsNoSearch) {
+  MemoryNetwork network;
+  MatchPeer phone(network);
+  ClientMatchmaker& search = phone.Matchmaker();
+  search.SpendMatchEnergy = [] { return false; };
+  int begun = 0;
+  MatchmakingEvents::OnFindingMatchBegin.Add(&begun, 1, [&begun] { ++begun; });
+  search.StartMatchmaking();
+  Play(2.0f, phone);
+  MatchmakingEvents::OnFindingMatchBegin.RemoveAll(&begun);
+  EXPECT_EQ(begun, 0);
+  EXPECT_TRUE(phone.Tickets.Tickets.empty());
+  EXPECT_FALSE(phone.Network().IsListening());
+}
+
+TEST(ClientMatchmaker, TheTicketNamesTheQueueAndPlatformAndOutOfRangeValuesFallBack) {
+  struct Case {
+    Map Chosen;
+    MatchmakingPlatform Platform;
+    const char* Queue;
+    const char* PlatformName;
+  };
+  MemoryNetwork network;
+  MatchPeer phone(network, OnlinePvp(true));
+  for (const Case& c : {Case{Map::Depo, MatchmakingPlatform::Windows, "FFA", "Windows"},
+                        Case{Map::Island, MatchmakingPlatform::Xbox, "TeamDeathmatch", "Xbox"},
+                        Case{Map::Sumo, static_cast<MatchmakingPlatform>(9), "Duello", "Mobile"}}) {
+    phone.Maps().ChangeMap(c.Chosen);
+    phone.Matchmaker()._platform = c.Platform;
+    const TicketRequest ticket = phone.Matchmaker().BuildTicket();
+    EXPECT_EQ(ticket.Queue, c.Queue);
+    ASSERT_EQ(ticket.Players.size(), 1u);
+    EXPECT_EQ(ticket.Players[0].CustomData.Find("Platform")->AsString(), c.PlatformName);
+  }
+  EXPECT_EQ(ClientMatchmaker::QueueName(static_cast<MatchmakingQueue>(7)), "FFA");
+}
+
+TEST(SearchTelemetry, OneRowPerSearchMarksTheSearchedMode) {
+  struct Case {
+    GameMode Mode;
+    const char* Depo;
+    const char* Duello;
+    const char* Hurdalik;
+  };
+  for (const Case& c : {Case{GameMode::FFA, "1", "0", "0"}, Case{GameMode::Duello, "0", "1", "0"},
+                        Case{GameMode::TeamDeathmatch, "0", "0", "1"}, Case{static_cast<GameMode>(5), "0", "0", "0"}}) {
+    const FormFields fields = GoogleSheetsData::For("Ada#1234", c.Mode).Fields();
+    const FormFields expected{{"entry.1686099444", "Ada#1234"},
+                              {"entry.1363201341", c.Depo},
+                              {"entry.266786415", c.Duello},
+                              {"entry.744547976", c.Hurdalik}};
+    EXPECT_EQ(fields, expected);
+  }
+}
+
+}  // namespace
+}  // namespace Gearvolt
