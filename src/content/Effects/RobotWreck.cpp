@@ -3,7 +3,9 @@
 #include "content/Robots/RobotMarkers.h"
 #include "content/Robots/RobotPaints.h"
 #include "content/Robots/RobotParts.h"
+#include "content/Robots/RobotVoices.h"
 #include "game/Arena/Character/Animation/ExplosionPoolManager.h"
+#include "platform/Audio/AudioSource.h"
 #include "platform/Graphics/MeshKit.h"
 #include "platform/Graphics/ModelBuilder.h"
 #include "platform/Physics/Collider.h"
@@ -97,6 +99,11 @@ ParticleDesign BlackSmoke() {
 }
 
 void Blast(SceneObject& root) {
+  root.Add<AudioSource>(AudioSourceDesign{._clip = RobotVoices::Blast(),
+                                          ._volume = 0.45f,
+                                          ._spatialBlend = 1.0f,
+                                          ._minDistance = 6.0f,
+                                          ._maxDistance = 60.0f});
   RobotMarkers::Effect(root, "Fire", Fireball(), {0.0f, 0.8f, 0.0f});
   RobotMarkers::Effect(root, "Smoke", BlackSmoke(), {0.0f, 0.9f, 0.0f});
 }

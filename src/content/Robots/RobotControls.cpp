@@ -12,8 +12,10 @@ void RobotControls::Awake() {
     _relay = robot->Get<DriveKit::UICanvasControllerInput>();
     _aim = robot->Get<CharacterUpperBodyController>();
   }
+  if (!AimStick) {
+    if (Transform* found = GetTransform().Find("AimStick")) AimStick = found->Object().Get<OnScreenStick>();
+  }
   if (OnScreenStick* aim = AimStick.Get()) {
-    Listen(aim->Pressed, &RobotControls::OnAimPressed);
     Listen(aim->Released, &RobotControls::OnAimReleased);
     Listen(aim->Cancelled, &RobotControls::OnAimCancelled);
   }
@@ -36,19 +38,14 @@ void RobotControls::OnDisable() {
   OnAimCancelled();
 }
 
-void RobotControls::OnAimPressed() {
-  if (_relay) _relay->OnShootFingerDown();
-}
-
 void RobotControls::OnAimReleased(bool tap) {
   if (_inputs) _inputs->OnLookFingerUp();
+  if (!_aim || !_aim->IsActiveAndEnabled()) return;
   if (tap) {
-    if (_aim && _aim->IsActiveAndEnabled()) _aim->HandleAutoAim();
-    if (_relay) _relay->OnAutoAimShoot();
-    return;
+    _aim->HandleAutoAim();
+  } else {
+    _aim->OnFingerUp();
   }
-  if (_aim && _aim->IsActiveAndEnabled()) _aim->OnFingerUp();
-  if (_relay) _relay->OnShootFingerUp();
 }
 
 void RobotControls::OnAimCancelled() {

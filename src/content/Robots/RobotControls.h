@@ -1,6 +1,8 @@
 #pragma once
 /// Binds the on-screen sticks (and WASD on a desktop) to the local robot: the left stick drives,
-/// the right stick readies, aims and fires, and a tap on it is the auto-aimed shot.
+/// and the right one, the weapon's fire control, turns the turret as it aims; a tap turns it to
+/// the nearest enemy in reach. Listen to the aim stick before its fire control does, so that
+/// the turret has turned when the shot leaves.
 
 #include "platform/Input/InputDoor.h"
 #include "platform/Input/OnScreenStick.h"
@@ -17,6 +19,7 @@ class CharacterUpperBodyController;
 
 struct RobotControlsDesign {
   Handle<OnScreenStick> MoveStick;
+  /// Empty: the child named "AimStick".
   Handle<OnScreenStick> AimStick;
   Handle<SceneObject> Robot;
   /// The keyboard, where there is one.
@@ -30,7 +33,6 @@ class RobotControls final : public Component, public Designed<RobotControlsDesig
   void OnDisable() override;
 
  private:
-  void OnAimPressed();
   void OnAimReleased(bool tap);
   void OnAimCancelled();
 

@@ -5,6 +5,7 @@
 #include "content/Robots/RobotMarkers.h"
 #include "content/Robots/RobotModel.h"
 #include "content/Robots/RobotTemplate.h"
+#include "content/Robots/RobotVoices.h"
 #include "content/Screens/Style.h"
 #include "game/Arena/Character/Animation/DamageImpactEffectHandler.h"
 #include "game/Arena/Character/Animation/MaterialOffsetController.h"
@@ -18,6 +19,7 @@
 #include "game/Arena/Character/Movement/VibrationEffectHandler.h"
 #include "game/Arena/Character/NetworkIdentity.h"
 #include "game/Arena/Character/PlayerCombatHandler.h"
+#include "game/Arena/Combat/Weapons/WeaponHandler.h"
 #include "platform/Graphics/LineRenderer.h"
 #include "platform/Ui/Label.h"
 #include "platform/Ui/Slider.h"
@@ -68,10 +70,16 @@ void AddFlash(SceneObject& model) {
 
 void RobotTemplate::Dress(SceneObject& root, const PlayerData& record) {
   SceneObject& holder = *Find(root, "Model");
-  const RobotLook look{record.Upperbody, record.Lowerbody, record.Weapon, record.Equipment, record.Paint};
+  // The weapons hang on their own mount, which goes onto the turret's socket.
+  const RobotLook look{record.Upperbody, record.Lowerbody, WeaponType::None, record.Equipment, record.Paint};
   SceneObject& model = RobotModel::Spawn(root.GetWorld(), &holder.GetTransform(), look);
   SceneObject& body = model.GetTransform().Child(0)->Object();
   SceneObject& turret = MakeTurret(body);
+  if (SceneObject* mount = Find(root, "WeaponMount")) {
+    mount->GetTransform().SetParent(turret.GetTransform().Find(RobotPoints::WeaponSocket), false);
+    mount->GetTransform().SetLocalPosition(Vector3(0.0f));
+    mount->GetTransform().SetLocalRotation(IdentityRotation);
+  }
   root.Get<UpperBodySync>()->_lowerBodyTransform = &turret;
   root.Get<CharacterUpperBodyController>()->_upperBodyTransforms = &turret;
   if (NetworkMovementSync* sync = root.Get<NetworkMovementSync>()) RunTracks(model, *sync);
@@ -98,7 +106,7 @@ void RobotTemplate::AddBehaviour(SceneObject& root, const RobotTemplateSetup& se
   identity._characterIndicatorLocalPlayerFX = Find(root, "LocalRing");
   identity._allieIndicatorFX = Find(root, "AllyRing");
   identity._enemyIndicatorFX = Find(root, "EnemyRing");
-  identity._ammoSlider = Find(root, "AmmoBar");
+  identity._ammoSlider = Find(root, "Ammo");
   identity._characterSpawnVFX = FindPart<ParticleSystem>(root, "SpawnFX");
   identity._filledHealthImg = FindPart<Slider>(root, "HealthBar");
   identity._alliedFilledHealth = RobotMarkers::Ally;
@@ -115,10 +123,8 @@ void RobotTemplate::AddBehaviour(SceneObject& root, const RobotTemplateSetup& se
   SceneObject* robot = &root;
   identity.CustomizeViewManager.Show = [robot](const PlayerData& record) { Dress(*robot, record); };
   identity.CustomizeViewManager.ApplyPaint = [robot](Paint paint) { RobotModel::ApplyPaint(*robot, paint); };
-  if (setup.MountWeapon) {
-    identity.InitWeapon = [robot, mount = setup.MountWeapon](const PlayerData& record) {
-      if (SceneObject* socket = Find(*robot, RobotPoints::WeaponSocket)) mount(*socket, record);
-    };
+  if (WeaponHandler* weapons = root.Get<WeaponHandler>()) {
+    identity.InitWeapon = [weapons](const PlayerData& record) { weapons->InitWeapon(record.Weapon, record.UniqueId); };
   }
   if (setup.StartBot) {
     identity.StartBot = [robot, start = setup.StartBot](const PlayerData& record, float speed) {
@@ -130,8 +136,7 @@ void RobotTemplate::AddBehaviour(SceneObject& root, const RobotTemplateSetup& se
   UpperBodySyncDesign sync;
   root.Add<UpperBodySync>(sync);
   UpperBodyAimDesign aim;
-  aim._weaponRange = 9.0f;
-  aim.lineRenderer = FindPart<LineRenderer>(root, "AimLine");
+  aim._weaponRange = 9.0f;  // the weapon draws its own aim line
   root.Add<CharacterUpperBodyController>(aim).SetEnabled(false);
 }
 
@@ -143,6 +148,8 @@ void RobotTemplate::AddHealth(SceneObject& root) {
   health._burningVFX = FindPart<ParticleSystem>(root, "BurnFX");
   health._onTakeDamageFX = FindPart<ParticleSystem>(root, "HitFX");
   health._immunityVFX = Find(root, "SpawnShield");
+  health._frostInAudioClip = RobotVoices::FrostIn();
+  health._frostOutAudioClip = RobotVoices::FrostOut();
   auto& handler = root.Add<PlayerHealthHandler>(health);
   handler._healthSlider = FindPart<Slider>(root, "HealthBar");
   handler._regenerationVFX = FindPart<ParticleSystem>(root, "HealFX");

@@ -1,8 +1,11 @@
 #include "content/Robots/RobotTemplate.h"
 
+#include "content/Effects/AimGuide.h"
+#include "content/Effects/AmmoBars.h"
 #include "content/Robots/RobotControls.h"
 #include "content/Robots/RobotMarkers.h"
 #include "content/Robots/RobotModel.h"
+#include "content/Robots/WeaponRigs.h"
 #include "content/Screens/Style.h"
 #include "game/Arena/Character/DriveKit/DriveKitInputs.h"
 #include "game/Arena/Character/DriveKit/NetworkMovementSync.h"
@@ -14,13 +17,13 @@
 #include "game/Arena/Character/NetworkClientTransform.h"
 #include "game/Arena/Character/NetworkIdentity.h"
 #include "game/Arena/Character/PlayerCombatHandler.h"
+#include "game/Arena/Combat/Weapons/RobotWeaponCarrier.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Graphics/Camera.h"
 #include "platform/Graphics/LineRenderer.h"
 #include "platform/Net/NetworkObject.h"
 #include "platform/Physics/CharacterController.h"
 #include "platform/Physics/PhysicsWorld.h"
-#include "platform/Physics/RigidBody.h"
 #include "platform/Ui/Canvas.h"
 #include "platform/Ui/Label.h"
 #include "platform/Ui/Slider.h"
@@ -28,7 +31,7 @@
 namespace Gearvolt {
 namespace {
 
-constexpr float OverheadHeight = 2.75f;
+constexpr float OverheadHeight = 2.6f;
 
 SceneObject& Child(SceneObject& parent, const char* name, Vector3 at = Vector3(0.0f)) {
   SceneObject& child = parent.GetWorld().Create(name, &parent.GetTransform());
@@ -77,6 +80,7 @@ void RobotTemplate::Build(SceneObject& root, const RobotTemplateSetup& setup) {
     AddOverhead(root, *setup.Ui);
     AddControls(root, *setup.Ui);
   }
+  AddWeapons(root);
   AddBehaviour(root, setup);
 }
 
@@ -84,21 +88,12 @@ void RobotTemplate::AddBody(SceneObject& root, const RobotTemplateSetup&) {
   root.Add<NetworkObject>();
   root.Add<NetworkClientTransform>();
   root.Add<CharacterController>(CharacterControllerDesign{.Radius = 0.75f, .Height = 1.8f, .Center = {0, 0.9f, 0}});
-  // The trigger that shots and pick-ups find the robot by rides on a kinematic body of its own.
-  SceneObject& hitBox = Child(root, "HitBox");
-  hitBox.Add<RigidBody>(RigidBodyDesign{.IsKinematic = true, .UseGravity = false});
-  hitBox.Add<BoxCollider>(BoxColliderDesign{.Size = {1.5f, 1.8f, 1.5f}, .Center = {0, 0.9f, 0}, .IsTrigger = true})
+  // The box that shots and pick-ups find other peers' robots by; the identity switches it on.
+  root.Add<BoxCollider>(BoxColliderDesign{.Size = {1.5f, 1.8f, 1.5f}, .Center = {0, 0.9f, 0}, .IsTrigger = true})
       .SetEnabled(false);
   root.Add<AudioSource>(AudioSourceDesign{._playOnAwake = false, ._spatialBlend = 1.0f, ._minDistance = 4.0f});
   Child(root, "Model");
   Child(root, "CameraRoot", {0.0f, 1.0f, 0.0f});
-  SceneObject& line = Child(root, "AimLine");
-  LineRenderer& aim = line.Add<LineRenderer>();
-  aim.Style.StartWidth = 0.32f;
-  aim.Style.EndWidth = 0.06f;
-  aim.Style.StartColor = Color::Hex(0xFFFFFF, 0.85f);
-  aim.Style.EndColor = Color::Hex(0xFFC933, 0.0f);
-  aim.Style.Brightness = 1.4f;
 }
 
 void RobotTemplate::AddEffects(SceneObject& root) {
@@ -123,9 +118,21 @@ void RobotTemplate::AddEffects(SceneObject& root) {
       .SetActive(false);
 }
 
+void RobotTemplate::AddWeapons(SceneObject& root) {
+  // Every kind hangs here from the start, so that each peer holds the same networked parts;
+  // the dressing moves the mount onto the turret and the handler shows the record's kind.
+  WeaponRigs::MountAll(Child(root, "WeaponMount"));
+  root.Add<RobotWeaponCarrier>();
+  Transform* overhead = root.GetTransform().Find("Overhead");
+  AmmoBars::AddHandler(root, overhead ? &overhead->Object() : nullptr);
+}
+
 void RobotTemplate::AddOverhead(SceneObject& root, const UiSystem& ui) {
   SceneObject& plate = Child(root, "Overhead", {0.0f, OverheadHeight, 0.0f});
-  plate.Add<RectTransform>().Size = {190.0f, 70.0f};
+  // The plate stands on its point; the weapon's bars hang just under it, above the head.
+  RectTransform& box = plate.Add<RectTransform>();
+  box.Size = {190.0f, 56.0f};
+  box.Pivot = {0.5f, 1.0f};
   Canvas& canvas = plate.Add<Canvas>();
   canvas.Mode = CanvasMode::World;
   canvas.Project = Through(ui);
@@ -135,7 +142,6 @@ void RobotTemplate::AddOverhead(SceneObject& root, const UiSystem& ui) {
   name.AutoShrink = true;
   name.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 0.0f}, {190.0f, 30.0f});
   Bar(plate, "HealthBar", RobotMarkers::Own, {0.0f, 34.0f}, {128.0f, 15.0f});
-  Bar(plate, "AmmoBar", Style::Yellow, {0.0f, 53.0f}, {104.0f, 9.0f}).Object().SetActive(false);
 }
 
 void RobotTemplate::AddControls(SceneObject& root, const UiSystem& ui) {
@@ -147,12 +153,9 @@ void RobotTemplate::AddControls(SceneObject& root, const UiSystem& ui) {
   move.Box().Pivot = {0.0f, 1.0f};
   move.Rest = {0.38f, 0.6f};
   move.Radius = 80.0f;
-  OnScreenStick& aim = UiBuild::Add<OnScreenStick>(controls, "AimStick");
-  aim.Mode = StickMode::Fixed;
-  aim.Box().Anchor({1.0f, 1.0f}).Place({-150.0f, -150.0f}, {210.0f, 210.0f});
-  aim.Radius = 74.0f;
-  aim.Ring = Style::Red.WithAlpha(0.5f);
-  controls.Add<RobotControls>(RobotControlsDesign{&move, &aim, &root, &ui.Input()});
+  // Added before the fire control, so that a tap turns the turret before the weapon fires.
+  controls.Add<RobotControls>(RobotControlsDesign{&move, nullptr, &root, &ui.Input()});
+  AimControls::AddAimStick(controls);
   controls.SetActive(false);
 }
 

@@ -19,8 +19,6 @@ struct RobotTemplateSetup {
   SharedRobotLinks Links;
   /// The interface of a peer that draws; null on a server, which then builds no canvas.
   const UiSystem* Ui = nullptr;
-  /// Arms the robot's weapon at its socket, on every peer.
-  std::function<void(SceneObject& weaponSocket, const PlayerData&)> MountWeapon;
   /// Starts a bot's brain on the server, with its lower body's speed.
   std::function<void(SceneObject& robot, const PlayerData&, float moveSpeed)> StartBot;
 };
@@ -44,6 +42,7 @@ class RobotTemplate {
   static void AddOverhead(SceneObject& root, const UiSystem& ui);
   static void AddControls(SceneObject& root, const UiSystem& ui);
   static void AddEffects(SceneObject& root);
+  static void AddWeapons(SceneObject& root);
   static void AddBehaviour(SceneObject& root, const RobotTemplateSetup& setup);
   static void AddHealth(SceneObject& root);
   /// Builds the record's parts at spawn, when the record has arrived.

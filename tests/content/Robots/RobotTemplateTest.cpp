@@ -7,6 +7,8 @@
 #include "game/Arena/Character/DriveKit/NetworkMovementSync.h"
 #include "game/Arena/Character/Health/PlayerHealthHandler.h"
 #include "game/Arena/Character/NetworkIdentity.h"
+#include "game/Arena/Combat/Weapons/WeaponMarker.h"
+#include "platform/Core/Enum.h"
 #include "platform/Net/MemoryTransport.h"
 #include "platform/Net/NetworkObject.h"
 #include "platform/Physics/PhysicsWorld.h"
@@ -22,9 +24,6 @@ struct Peer {
     RobotTemplateSetup setup;
     setup.Links = std::make_shared<RobotLinks>();
     setup.Ui = ui;
-    setup.MountWeapon = [this](SceneObject& socket, const PlayerData& record) {
-      Mounted.emplace_back(socket.Name, record.Weapon);
-    };
     RobotTemplate::Register(Manager, setup);
     Manager.SetConnectionData("memory", port);
   }
@@ -32,7 +31,6 @@ struct Peer {
   PhysicsWorld Physics{Scene};
   MemoryTransport Wire;
   NetworkManager Manager;
-  std::vector<std::pair<std::string, WeaponType>> Mounted;
 
   SceneObject& Robot(NetworkObjectId id) const { return Manager.FindObject(id)->Object(); }
 };
@@ -73,7 +71,7 @@ PlayerData Record(int id, LowerBodyType body, WeaponType gun) {
   return record;
 }
 
-TEST(RobotTemplate, EveryPeerDressesTheRobotOfItsRecordAndArmsItsWeapon) {
+TEST(RobotTemplate, EveryPeerDressesTheRobotOfItsRecordAndShowsItsWeapon) {
   Session session(nullptr);
   const NetworkObjectId robot = session.Spawn(Record(1000, LowerBodyType::Triangle, WeaponType::Cannon), 0);
   for (Peer* peer : {&session.server, session.client.get()}) {
@@ -82,8 +80,13 @@ TEST(RobotTemplate, EveryPeerDressesTheRobotOfItsRecordAndArmsItsWeapon) {
     ASSERT_NE(turret, nullptr);
     EXPECT_NE(turret->Find(RobotPoints::HeadSocket), nullptr) << "the head turns with the gun";
     EXPECT_NE(turret->Find(RobotPoints::WeaponSocket), nullptr);
-    ASSERT_EQ(peer->Mounted.size(), 1u);
-    EXPECT_EQ(peer->Mounted[0], std::make_pair(std::string(RobotPoints::WeaponSocket), WeaponType::Cannon));
+    std::vector<std::string> shown;
+    for (WeaponMarker* weapon : root.GetAllInChildren<WeaponMarker>(true)) {
+      if (weapon->Object().ActiveSelf() && weapon->GetTransform().IsChildOf(*turret)) {
+        shown.push_back(std::string(EnumName(weapon->Type)));
+      }
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"Cannon"}) << "the record's weapon only, on the turret";
     EXPECT_EQ(root.GetTransform().Find("Controls"), nullptr) << "a peer without an interface builds no canvas";
   }
 }
