@@ -1,8 +1,26 @@
 #include "content/Scenes/SceneCatalog.h"
+#include "content/Screens/Economy/EconomyScreens.h"
+#include "content/Screens/Economy/EconomyWiring.h"
+#include "game/Progression/Market/UserWalletManager.h"
+#include "platform/Ui/Canvas.h"
 
 namespace Gearvolt {
 
-void SceneParts::AddKeptEconomy(World&, const GameServices&) {}
-void SceneParts::AddEconomy(World&, const GameServices&) {}
+void SceneParts::AddKeptEconomy(World& world, const GameServices& services) {
+  world.Create("Wallet").Add<UserWalletManager>(*services.Store);
+}
+
+void SceneParts::AddEconomy(World& world, const GameServices& services) {
+  SceneObject& canvas = world.Create("EconomyCanvas");
+  canvas.Add<RectTransform>();
+  canvas.Add<Canvas>().SortOrder = 10;  // over the menu
+  EconomyWiring::Managers(world, services);
+  EconomyScreensBuilt screens{EconomyScreens::Bar(canvas), EconomyScreens::EnergyOffer(canvas),
+                              EconomyScreens::ProfilePanel(canvas)};
+  EconomyScreens::CoinSplash(canvas, *screens.Bar.CoinIcon, *screens.Bar.CoinLabel);
+  EconomyScreens::AvatarStudio(world, canvas);
+  EconomyWiring::Energy(world, services, screens);
+  EconomyWiring::Profile(world, services, screens);
+}
 
 }  // namespace Gearvolt
