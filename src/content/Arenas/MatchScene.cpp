@@ -15,6 +15,10 @@
 #include "game/Arena/Networking/Client/GoogleSheetsHandler.h"
 #include "game/Arena/Networking/NetworkSession.h"
 #include "game/Arena/Networking/Server/NetworkPlayerManager.h"
+#include "game/Progression/Customize/CustomizeManager.h"
+#include "game/Progression/User/AvatarPickManager.h"
+#include "game/Progression/User/EnergyController.h"
+#include "game/Progression/User/PlayerDataManager.h"
 #include "platform/Audio/Synth/Synth.h"
 #include "platform/Net/NetworkObject.h"
 #include "platform/Ui/Canvas.h"
@@ -99,6 +103,39 @@ std::vector<std::string> BotNames() {
           "Ratchet", "Cog",      "Dynamo", "Flux", "Torque", "Nova"};
 }
 
+/// The player's saved loadout, its levels, avatar and paint, as the economy keeps them.
+PlayerData LocalLoadout() {
+  PlayerData record = ClientMatchmaker::FreshPlayer();
+  if (CustomizeManager::Instance) {
+    const Data_Items& items = CustomizeManager::Instance->DataItems();
+    record.Weapon = items.WeaponType;
+    record.Upperbody = items.UpperBody;
+    record.Lowerbody = items.LowerBody;
+    record.Equipment = items.EquipmentType;
+    record.Paint = items.Paint;
+  }
+  if (PlayerDataManager::Instance) {
+    record.WeaponLevel = PlayerDataManager::Instance->LevelOf(record.Weapon);
+    record.HeadLevel = PlayerDataManager::Instance->LevelOf(record.Upperbody);
+    record.LowerBodyLevel = PlayerDataManager::Instance->LevelOf(record.Lowerbody);
+  }
+  if (AvatarPickManager::Instance) record.AvatarID = AvatarPickManager::Instance->AvatarIndex();
+  return record;
+}
+
+/// The device player's levels, which every robot a hosting phone runs fights with.
+RobotLevelsDesign DeviceLevels() {
+  RobotLevelsDesign levels;
+  levels.DeviceWeaponLevel = [](WeaponType weapon) {
+    return PlayerDataManager::Instance ? PlayerDataManager::Instance->LevelOf(weapon) : 1;
+  };
+  levels.DeviceHeadLevel = [] {
+    if (!PlayerDataManager::Instance || !CustomizeManager::Instance) return 1;
+    return PlayerDataManager::Instance->LevelOf(CustomizeManager::Instance->DataItems().UpperBody);
+  };
+  return levels;
+}
+
 void AddSearch(World& world, const GameServices& services) {
   const OnlineServices& online = services.Online;
   ClientMatchmakerDesign search;
@@ -106,6 +143,8 @@ void AddSearch(World& world, const GameServices& services) {
   search.Matchmaking = online.Matchmaking;
   search.GameAnalytics = online.GameAnalytics;
   search.SignIn = online.SignIn;
+  search.SpendMatchEnergy = [] { return !EnergyController::Instance || EnergyController::Instance->TryToUseEnergy(); };
+  search.LocalLoadout = LocalLoadout;
   world.Create("ClientMatchmaker").Add<ClientMatchmaker>(search);
   GoogleSheetsDesign telemetry;
   telemetry.Web = online.Web;
@@ -152,7 +191,7 @@ void SceneParts::AddMatch(World& world, const GameServices& services) {
   AddSession(world, services);
   world.Create("MapGenerator").Add<MapGenerator>(MapGeneratorDesign{});
   world.Create("PlayerManager").Add<PlayerManager>();
-  world.Create("RobotLevels").Add<RobotLevels>(RobotLevelsDesign{});
+  world.Create("RobotLevels").Add<RobotLevels>(DeviceLevels());
   AddSearch(world, services);
   AddManagers(world, true, NetworkPlayerDesign{});
 }

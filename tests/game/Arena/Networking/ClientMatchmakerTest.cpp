@@ -42,9 +42,13 @@ TEST(ClientMatchmaker, AnAssignmentAfterTheLocalMatchBeganIsIgnored) {
   MatchPeer server(network);
   ASSERT_TRUE(server.Network().StartServer());
   MatchPeer phone(network, OnlinePvp(false));
+  int found = 0;
+  MatchmakingEvents::OnMatchFound.Add(&found, 1, [&found] { ++found; });
   phone.Matchmaker().StartMatchmaking();
   Play(1.2f, phone);
+  MatchmakingEvents::OnMatchFound.RemoveAll(&found);
   ASSERT_TRUE(phone.Network().IsHost());
+  EXPECT_EQ(found, 1) << "the search ends when the local match opens";
   phone.Matchmaker().TicketAssigned(Status(AssignmentState::Found, server.Network().ListenPort()));
   Play(0.5f, server, phone);
   EXPECT_TRUE(phone.Network().IsHost());

@@ -55,13 +55,29 @@ void ClientMatchmaker::Awake() {
   Listen(LobbyEvents::OnFindMatch, &ClientMatchmaker::StartMatchmaking);
 }
 
+void ClientMatchmaker::Start() {
+  if (NetworkManager* network = Network()) Listen(network->OnClientConnected, &ClientMatchmaker::OnSessionConnected);
+}
+
+// Hosting or welcomed by a server: the search is over and the match is being prepared.
+void ClientMatchmaker::OnSessionConnected(ClientId client) {
+  NetworkManager* network = Network();
+  if (network && network->IsClient() && client == network->LocalClientId()) MatchmakingEvents::OnMatchFound.Raise();
+}
+
 GameMode ClientMatchmaker::CurrentMode() const {
   const MapGenerator* maps = MatchRoom::Of(GetWorld()).Maps.Get();
   return maps ? maps->GetGameMode() : GameMode::FFA;
 }
 
+PlayerData ClientMatchmaker::FreshPlayer() {
+  PlayerData record;
+  record.HeadLevel = record.WeaponLevel = record.LowerBodyLevel = 1;
+  return record;
+}
+
 PlayerData ClientMatchmaker::GetPlayerData() const {
-  PlayerData record = LocalLoadout ? LocalLoadout() : PlayerData{};
+  PlayerData record = LocalLoadout ? LocalLoadout() : FreshPlayer();
   if (SignIn) {
     record.DisplayName = SignIn->Player().PlayerName;
     record.PlayerId = SignIn->Player().PlayerId;
