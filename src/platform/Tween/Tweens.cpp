@@ -219,6 +219,13 @@ Tween Tweens::ShakeRotation(Transform& transform, float duration, ShakeSettings 
   return Play(WorldOf(transform), transform, std::move(track), duration);
 }
 
+Tween Tweens::ShakeScale(Transform& transform, float duration, ShakeSettings settings) {
+  auto track = std::make_unique<ShakeTrack>([&transform] { return transform.LocalScale(); },
+                                            [&transform](Vector3 v) { transform.SetLocalScale(v); }, duration, settings,
+                                            WorldOf(transform).NewRandom());
+  return Play(WorldOf(transform), transform, std::move(track), duration);
+}
+
 int Tweens::Kill(TweenTarget target, bool complete) { return TweenRunner::Of(World::Current()).Kill(target, complete); }
 
 int Tweens::Count(TweenTarget target) { return TweenRunner::Of(World::Current()).Count(target); }

@@ -56,6 +56,8 @@ class Tweens {
   static Tween ShakePosition(Transform& transform, float duration, ShakeSettings settings = {});
   /// Shakes the local rotation, strength in degrees.
   static Tween ShakeRotation(Transform& transform, float duration, ShakeSettings settings = {});
+  /// Wobbles the local scale about where it stands, as a share of one.
+  static Tween ShakeScale(Transform& transform, float duration, ShakeSettings settings = {});
 
   /// Any value through a getter and a setter: a float, a 2-, 3- or 4-vector (a colour).
   template <class V>

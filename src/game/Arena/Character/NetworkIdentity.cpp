@@ -49,7 +49,7 @@ void NetworkIdentity::Awake() {
   _tpController = Get<DriveKit::ThirdPersonController>();
   _playerInput = Get<DriveKit::DriveKitInputs>();
   _characterController = Get<CharacterController>();
-  _box = Get<BoxCollider>();
+  _box = Object().GetInChildren<BoxCollider>(true);
   ListenWhileEnabled(GameEvents::OnGameStarted, &NetworkIdentity::OnGameStarted);
   ListenWhileEnabled(GameEvents::OnGameOver, &NetworkIdentity::ClosePlayer);
   ListenWhileEnabled(GameplayEvents::OnKingStateChanged, &NetworkIdentity::CheckKingState);

@@ -100,3 +100,28 @@ TEST(RobotEffects, TracksRunWhileTheRobotMoves) {
 
 }  // namespace
 }  // namespace Gearvolt
+
+namespace Gearvolt {
+namespace {
+
+TEST(RobotEffects, AFlashAfterARepaintTouchesNoSharedPaint) {
+  World world;
+  auto paint = Material::Make(Color::White());
+  SceneObject& robot = world.Create("Robot");
+  robot.Add<NetworkIdentity>();  // unique id 0
+  auto& renderer = robot.Add<MeshRenderer>(nullptr, paint);
+  DamageImpactDesign flash;
+  flash._impactMeshes = {&renderer};
+  flash._impactColor = Color::Hex(0xFF0000);
+  robot.Add<DamageImpactEffectHandler>(flash);
+  auto repaint = Material::Make(Color::Hex(0x3FA9FF));
+  renderer.SetSharedMaterial(repaint);  // as the record's paint arrives after the parts are built
+  robot.Get<DamageImpactEffectHandler>()->PlayImpactEffect(0, 100);
+  for (int i = 0; i < 25; ++i) world.Frame(FrameSeconds);
+  EXPECT_GT(renderer.OwnMaterial().GetColor("_EmissionColor").R, 0.5f);
+  EXPECT_EQ(repaint->GetColor("_EmissionColor").R, 0.0f) << "every robot of that paint would flash";
+  EXPECT_EQ(paint->GetColor("_EmissionColor").R, 0.0f);
+}
+
+}  // namespace
+}  // namespace Gearvolt

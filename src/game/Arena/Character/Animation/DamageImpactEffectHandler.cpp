@@ -10,9 +10,8 @@ namespace Gearvolt {
 
 void DamageImpactEffectHandler::Awake() {
   for (const Handle<MeshRenderer>& renderer : _impactMeshes) {
-    if (MeshRenderer* found = renderer.Get()) {
-      Material& own = found->OwnMaterial();
-      _impactMaterials.push_back({&own, own.GetColor(_impactProperty)});
+    if (MeshRenderer* found = renderer.Get(); found && found->SharedMaterial()) {
+      _impactMaterials.push_back({found, found->SharedMaterial()->GetColor(_impactProperty)});
     }
   }
   ListenWhileEnabled(GameplayEvents::OnPlayerTakeDamage, &DamageImpactEffectHandler::PlayImpactEffect);
@@ -27,8 +26,11 @@ void DamageImpactEffectHandler::PlayImpactEffect(int clientID, int /*health*/) {
   auto set = [this](float t) {
     _flash = t;
     const float toward = t <= 1.0f ? t : 2.0f - t;
+    // Each renderer's own copy, taken at the flash: a repaint since creation replaced the last.
     for (const Flashing& flashing : _impactMaterials) {
-      flashing.Surface->SetColor(_impactProperty, Color::Lerp(flashing.Rest, _impactColor, toward));
+      if (MeshRenderer* renderer = flashing.Renderer.Get()) {
+        renderer->OwnMaterial().SetColor(_impactProperty, Color::Lerp(flashing.Rest, _impactColor, toward));
+      }
     }
   };
   Tweens::To<float>(

@@ -31,7 +31,7 @@ class DamageImpactEffectHandler final : public NetworkBehaviour, public Designed
 
  private:
   struct Flashing {
-    Material* Surface;
+    Handle<MeshRenderer> Renderer;
     Color Rest;
   };
   std::vector<Flashing> _impactMaterials;

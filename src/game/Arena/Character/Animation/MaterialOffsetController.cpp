@@ -11,13 +11,13 @@ void MaterialOffsetController::Awake() { _renderer = Get<MeshRenderer>(); }
 void MaterialOffsetController::OnBeginMove() {
   if (!_renderer || !Object().ActiveInHierarchy()) return;
   // Its own copy, so that every robot runs its tracks at its own pace.
-  Material* surface = &_renderer->OwnMaterial();
-  const Vector2 from = surface->GetTextureOffset("_MainTex");
+  MeshRenderer* renderer = _renderer;
+  const Vector2 from = renderer->OwnMaterial().GetTextureOffset("_MainTex");
   const Vector2 to = from + Vector2{_isDirectionReverse ? 1.0f : -1.0f, 0.0f};
   Tweens::Kill(*this);
   Tweens::To<Vector2>(
-      *this, [surface] { return surface->GetTextureOffset("_MainTex"); },
-      [surface](Vector2 offset) { surface->SetTextureOffset("_MainTex", offset); }, to, _offsetSpeed)
+      *this, [renderer] { return renderer->OwnMaterial().GetTextureOffset("_MainTex"); },
+      [renderer](Vector2 offset) { renderer->OwnMaterial().SetTextureOffset("_MainTex", offset); }, to, _offsetSpeed)
       .SetEase(Ease::Linear)
       .SetLoops(-1, LoopType::Restart);
   _running = true;

@@ -52,6 +52,13 @@ void CharacterUpperBodyController::OnFingerUp() {
   GameplayEvents::OnPlayerShooting.Raise(OwnerClientId());
 }
 
+void CharacterUpperBodyController::CancelAim() {
+  if (!_isWeaponHandleOn) return;
+  _isWeaponHandleOn = false;
+  StopRoutine(_lineRoutine);
+  _lineRoutine = StartRoutine(NarrowLine());
+}
+
 void CharacterUpperBodyController::HandleAutoAim() {
   _isWeaponHandleOn = false;
   if (IDamageable* pick = NearestEnemy()) {

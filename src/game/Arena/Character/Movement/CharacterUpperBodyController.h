@@ -32,6 +32,8 @@ class CharacterUpperBodyController final : public NetworkBehaviour, public Desig
   /// The aim stick's value while it is held; call it every frame of the hold.
   void ApplyUpperBodyRotationInput(Vector2 input);
   void OnFingerUp();
+  /// The aim stick was taken away: the line goes, and no shot is announced.
+  void CancelAim();
   void HandleAutoAim();
   [[nodiscard]] float GetAutoAimDistance() const { return _autoAimDistance; }
   [[nodiscard]] bool IsAiming() const { return _isWeaponHandleOn; }
