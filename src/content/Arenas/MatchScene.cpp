@@ -3,9 +3,12 @@
 
 #include "content/Arenas/MatchScene.h"
 #include "content/Robots/AvatarPortraits.h"
+#include "content/Robots/RobotTemplate.h"
 #include "content/Screens/Style.h"
+#include "game/Arena/Character/PlayerIdentity.h"
 #include "game/Arena/Match/GameManager.h"
 #include "game/Arena/Match/Map/MapGenerator.h"
+#include "game/Arena/Match/MatchLinks.h"
 #include "game/Arena/Match/PlayerManager.h"
 #include "game/Arena/Match/Respawn/PlayerSpawnManager.h"
 #include "game/Arena/Match/RobotLevels.h"
@@ -164,10 +167,20 @@ GameManagerDesign Countdown(World& world, SceneObject& match) {
   return game;
 }
 
-void AddSession(World& world, const GameServices& services) {
+/// The session, and the robot template every peer builds the server's robots from; `ui` is
+/// null on a server, whose robots show nothing.
+void AddSession(World& world, const GameServices& services, const UiSystem* ui) {
   NetworkSessionDesign session;
   session.NewTransport = services.NewTransport;
+  RobotTemplateSetup robot;
+  robot.Links = MatchLinks::For(world);
+  robot.Ui = ui;
+  session.RegisterTemplates = [robot](NetworkManager& manager) { RobotTemplate::Register(manager, robot); };
   world.Create("NetworkSession").Add<NetworkSession>(session);
+}
+
+void InitRobot(SceneObject& robot, const PlayerData& record) {
+  if (PlayerIdentity* identity = robot.Get<PlayerIdentity>()) identity->InitPlayer(record);
 }
 
 /// The networked managers, in the same order on every peer.
@@ -180,6 +193,8 @@ void AddManagers(World& world, bool player, NetworkPlayerDesign sessionDesign, i
   PlayerSpawnDesign spawner;
   spawner.BotNames = BotNames();
   spawner.AvatarCount = AvatarPortraits::Count();
+  spawner._playerPrefab = RobotTemplate::Name;
+  spawner.InitPlayer = InitRobot;
   spawner._mapMaxPlayer = places;
   match.Add<PlayerSpawnManager>(spawner);
   match.Add<NetworkPlayerManager>(sessionDesign);
@@ -188,7 +203,7 @@ void AddManagers(World& world, bool player, NetworkPlayerDesign sessionDesign, i
 }  // namespace
 
 void SceneParts::AddMatch(World& world, const GameServices& services) {
-  AddSession(world, services);
+  AddSession(world, services, services.Ui);
   world.Create("MapGenerator").Add<MapGenerator>(MapGeneratorDesign{});
   world.Create("PlayerManager").Add<PlayerManager>();
   world.Create("RobotLevels").Add<RobotLevels>(DeviceLevels());
@@ -197,7 +212,7 @@ void SceneParts::AddMatch(World& world, const GameServices& services) {
 }
 
 void MatchServer::Build(World& world, const GameServices& services, MatchServerOptions options) {
-  AddSession(world, services);
+  AddSession(world, services, nullptr);
   MapGeneratorDesign maps;
   maps._connectionType = ConnectionType::LANServer;
   world.Create("MapGenerator").Add<MapGenerator>(maps);
