@@ -114,21 +114,27 @@ void ClientMatchmaker::StartMatchmaking() {
 
 Routine ClientMatchmaker::SendWeaponEvent(WeaponType weapon) {
   if (!GameAnalytics) co_return;
-  Outcome<> started = co_await GameAnalytics->StartDataCollection();
+  // Every call is made into a named answer before it is awaited: GCC 12 destroys temporaries
+  // of an awaited full expression twice.
+  Pending<> starting = GameAnalytics->StartDataCollection();
+  Outcome<> started = co_await starting;
   if (!started) co_return;
-  const char* name = boost::describe::enum_to_string(weapon, "None");
-  Outcome<> recorded = co_await GameAnalytics->Record({std::string("Weapon ") + name, {}});
+  AnalyticsEvent event{std::string("Weapon ") + boost::describe::enum_to_string(weapon, "None"), {}};
+  Pending<> recording = GameAnalytics->Record(std::move(event));
+  Outcome<> recorded = co_await recording;
   (void)recorded;
 }
 
 Routine ClientMatchmaker::CreateAndPoll(int search) {
   if (!Matchmaking) co_return;
-  Outcome<std::string> created = co_await Matchmaking->CreateTicket(BuildTicket());
+  Pending<std::string> creating = Matchmaking->CreateTicket(BuildTicket());
+  Outcome<std::string> created = co_await creating;
   if (!created) co_return;
   _ticketId = created.Value();
   bool over = false;
   while (!over && !_isLocalGameOn && search == _search) {
-    Outcome<TicketStatus> status = co_await Matchmaking->GetTicketStatus(_ticketId);
+    Pending<TicketStatus> polling = Matchmaking->GetTicketStatus(_ticketId);
+    Outcome<TicketStatus> status = co_await polling;
     co_await Seconds(1.0f);
     if (!status) co_return;
     if (!status.Value().Assignment) continue;
