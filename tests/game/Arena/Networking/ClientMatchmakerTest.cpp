@@ -106,6 +106,35 @@ TEST(ClientMatchmaker, TheTicketNamesTheQueueAndPlatformAndOutOfRangeValuesFallB
   EXPECT_EQ(ClientMatchmaker::QueueName(static_cast<MatchmakingQueue>(7)), "FFA");
 }
 
+/// Keeps what it is told once collection has started.
+class FakeAnalytics final : public Analytics {
+ public:
+  std::vector<std::string> Names;
+  Pending<> StartDataCollection() override {
+    _started = true;
+    return Pending<>::Resolved();
+  }
+  Pending<> Record(AnalyticsEvent event) override {
+    if (!_started) return Pending<>::Failed("not collecting");
+    Names.push_back(std::move(event.Name));
+    return Pending<>::Resolved();
+  }
+
+ private:
+  bool _started = false;
+};
+
+TEST(ClientMatchmaker, EachSearchNamesTheLoadoutsWeaponInOneAnalyticsEvent) {
+  MemoryNetwork network;
+  MatchPeer phone(network, OnlinePvp(true));
+  FakeAnalytics analytics;
+  phone.Matchmaker().GameAnalytics = &analytics;
+  phone.Matchmaker().StartMatchmaking();
+  phone.Matchmaker().StartMatchmaking();
+  Play(0.5f, phone);
+  EXPECT_EQ(analytics.Names, (std::vector<std::string>{"Weapon Cannon", "Weapon Cannon"}));
+}
+
 TEST(SearchTelemetry, OneRowPerSearchMarksTheSearchedMode) {
   struct Case {
     GameMode Mode;
