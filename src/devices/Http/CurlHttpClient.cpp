@@ -87,10 +87,11 @@ void CurlHttpClient::Finish(void* easy, int code) {
   char* type = nullptr;
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
+  std::string contentType = type ? type : "";  // the handle owns the text, and goes now
   curl_multi_remove_handle(_multi, easy);
   curl_easy_cleanup(easy);
   if (code != CURLE_OK) return transfer->Answer.Fail(curl_easy_strerror(static_cast<CURLcode>(code)));
-  transfer->Answer.Resolve({static_cast<int>(status), type ? type : "", std::move(transfer->Received)});
+  transfer->Answer.Resolve({static_cast<int>(status), std::move(contentType), std::move(transfer->Received)});
 }
 
 int CurlHttpClient::AddTo(World& world) {

@@ -66,10 +66,16 @@ void CardAvatarAndName(Button& card, EconomyBar& bar) {
 void CardLevel(Button& card, EconomyBar& bar) {
   Image& badge = UiBuild::Add<Image>(card.Object(), "LevelBadge",
                                      Plate{Style::Blue, 14.0f, {}, 0.0f, {}, Style::Blue.Shade(0.6f), 5.0f});
-  badge.Box().Anchor({0.0f, 0.0f}).Place({106.0f, 54.0f}, {118.0f, 30.0f});
+  badge.Box().Anchor({0.0f, 0.0f}).Place({106.0f, 54.0f}, {96.0f, 30.0f});
   badge.Touchable = false;
-  Label& level = Style::Text(badge.Object(), "PlayerLevel", "LV 1", 22.0f);
-  level.Box().Position.y = -2.0f;
+  Label& caption = Style::Text(badge.Object(), "LevelCaption", "LV", 18.0f);
+  caption.Box().Anchor({0.0f, 0.5f}).Place({10.0f, -2.0f}, {30.0f, 26.0f});
+  caption.Tint = Color::Hex(0xDCEBFF);
+  Label& level = Style::Text(badge.Object(), "PlayerLevel", "1", 23.0f);
+  level.Box().Anchor({0.0f, 0.5f}).Place({42.0f, -2.0f}, {48.0f, 26.0f});
+  level.Horizontal = HorizontalAlign::Left;
+  level.AutoShrink = true;
+  level.MinFontSize = 14.0f;
   bar.Level = level;
   Label& edit = EconomyScreens::Icon(card.Object(), "EditIcon", "\uF3EB", Color::Hex(0x8A93B8), 30.0f);
   edit.Box().Anchor({1.0f, 0.5f}).Place({-14.0f, -3.0f}, {36.0f, 36.0f});

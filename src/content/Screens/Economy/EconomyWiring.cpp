@@ -105,6 +105,9 @@ void EconomyWiring::Profile(World& world, const GameServices& services, const Ec
   view._txtWinRate = parts.WinRate;
   view._txtNickname_MainMenu = screens.Bar.Nickname;
   host.Add<ProfileView>(view);
+  ProfileViewDesign card;
+  card._txtLevel = screens.Bar.Level;
+  host.Add<ProfileView>(card);
   host.Add<WalletView>(WalletViewDesign{screens.Bar.CoinLabel, screens.Bar.GemLabel});
   AvatarPickDesign picker;
   picker._btnPick = parts.Pick;

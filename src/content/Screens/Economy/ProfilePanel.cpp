@@ -43,7 +43,7 @@ void LeftColumn(SceneObject& panel, ProfilePanelParts& parts) {
   parts.Level = Stat(stats.Object(), "ProfileLevel", "LEVEL", Style::Yellow);
   parts.Matches = Stat(stats.Object(), "ProfileMatches", "MATCHES", Color::White());
   parts.Kills = Stat(stats.Object(), "ProfileKills", "BEST KILLS", Style::Red);
-  parts.WinRate = Stat(stats.Object(), "ProfileWinRate", "WIN RATE", Style::Green);
+  parts.WinRate = Stat(stats.Object(), "ProfileWinRate", "WIN %", Style::Green);
 
   Label& caption = Style::Text(panel, "NicknameCaption", "NICKNAME", 24.0f);
   caption.Box().Anchor({0.0f, 0.0f}).Place({40.0f, 310.0f}, {420.0f, 34.0f});

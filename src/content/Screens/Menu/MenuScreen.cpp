@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/Screens/Menu/MenuParts.h"
 #include "content/Screens/SettingsPanel.h"
 #include "content/Screens/Style.h"
@@ -100,7 +102,7 @@ void DeveloperCorner(SceneObject& root, const GameServices& services) {
   secret.Box().Anchor({0.0f, 1.0f}).Place({24.0f, -10.0f}, {150.0f, 44.0f});
   secret.Box().Pivot = {0.0f, 1.0f};
   secret.SquashScale = 1.0f;
-  Label& version = Style::Text(secret.Object(), "Version", "v" + services.AppVersion, 22.0f);
+  Label& version = Style::Text(secret.Object(), "Version", fmt::format("v{}", services.AppVersion), 22.0f);
   version.Horizontal = HorizontalAlign::Left;
   version.Tint = Color::White().WithAlpha(0.75f);
 

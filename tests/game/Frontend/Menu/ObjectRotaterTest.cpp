@@ -151,5 +151,16 @@ TEST_F(ObjectRotaterTest, AFingerLiftedWhileDisabledDoesNotHoldTheRobot) {
   EXPECT_LT(AngleBetween(20.0f, Yaw()), 89.0f) << "the pause ended and it turned back";
 }
 
+TEST_F(ObjectRotaterTest, AReloadedMenuLeavesNothingListeningBehind) {
+  world.Destroy(rotater->Object());
+  world.Destroy(*touches);
+  Run(Frame);
+  // A match starting after the menu's turntable is gone reaches no dead turntable.
+  GameEvents::OnGameStarted.Raise();
+  GameEvents::OnGameOver.Raise();
+  EXPECT_EQ(GameEvents::OnGameStarted.Count(), 0u);
+  EXPECT_EQ(GameEvents::OnGameOver.Count(), 0u);
+}
+
 }  // namespace
 }  // namespace Gearvolt
