@@ -3,9 +3,12 @@
 
 #include "content/Arenas/MatchScene.h"
 #include "content/Robots/AvatarPortraits.h"
+#include "content/Robots/RobotTemplate.h"
 #include "content/Screens/Style.h"
+#include "game/Arena/Character/PlayerIdentity.h"
 #include "game/Arena/Match/GameManager.h"
 #include "game/Arena/Match/Map/MapGenerator.h"
+#include "game/Arena/Match/MatchLinks.h"
 #include "game/Arena/Match/PlayerManager.h"
 #include "game/Arena/Match/Respawn/PlayerSpawnManager.h"
 #include "game/Arena/Match/RobotLevels.h"
@@ -15,6 +18,10 @@
 #include "game/Arena/Networking/Client/GoogleSheetsHandler.h"
 #include "game/Arena/Networking/NetworkSession.h"
 #include "game/Arena/Networking/Server/NetworkPlayerManager.h"
+#include "game/Progression/Customize/CustomizeManager.h"
+#include "game/Progression/User/AvatarPickManager.h"
+#include "game/Progression/User/EnergyController.h"
+#include "game/Progression/User/PlayerDataManager.h"
 #include "platform/Audio/Synth/Synth.h"
 #include "platform/Net/NetworkObject.h"
 #include "platform/Ui/Canvas.h"
@@ -99,6 +106,39 @@ std::vector<std::string> BotNames() {
           "Ratchet", "Cog",      "Dynamo", "Flux", "Torque", "Nova"};
 }
 
+/// The player's saved loadout, its levels, avatar and paint, as the economy keeps them.
+PlayerData LocalLoadout() {
+  PlayerData record = ClientMatchmaker::FreshPlayer();
+  if (CustomizeManager::Instance) {
+    const Data_Items& items = CustomizeManager::Instance->DataItems();
+    record.Weapon = items.WeaponType;
+    record.Upperbody = items.UpperBody;
+    record.Lowerbody = items.LowerBody;
+    record.Equipment = items.EquipmentType;
+    record.Paint = items.Paint;
+  }
+  if (PlayerDataManager::Instance) {
+    record.WeaponLevel = PlayerDataManager::Instance->LevelOf(record.Weapon);
+    record.HeadLevel = PlayerDataManager::Instance->LevelOf(record.Upperbody);
+    record.LowerBodyLevel = PlayerDataManager::Instance->LevelOf(record.Lowerbody);
+  }
+  if (AvatarPickManager::Instance) record.AvatarID = AvatarPickManager::Instance->AvatarIndex();
+  return record;
+}
+
+/// The device player's levels, which every robot a hosting phone runs fights with.
+RobotLevelsDesign DeviceLevels() {
+  RobotLevelsDesign levels;
+  levels.DeviceWeaponLevel = [](WeaponType weapon) {
+    return PlayerDataManager::Instance ? PlayerDataManager::Instance->LevelOf(weapon) : 1;
+  };
+  levels.DeviceHeadLevel = [] {
+    if (!PlayerDataManager::Instance || !CustomizeManager::Instance) return 1;
+    return PlayerDataManager::Instance->LevelOf(CustomizeManager::Instance->DataItems().UpperBody);
+  };
+  return levels;
+}
+
 void AddSearch(World& world, const GameServices& services) {
   const OnlineServices& online = services.Online;
   ClientMatchmakerDesign search;
@@ -106,6 +146,8 @@ void AddSearch(World& world, const GameServices& services) {
   search.Matchmaking = online.Matchmaking;
   search.GameAnalytics = online.GameAnalytics;
   search.SignIn = online.SignIn;
+  search.SpendMatchEnergy = [] { return !EnergyController::Instance || EnergyController::Instance->TryToUseEnergy(); };
+  search.LocalLoadout = LocalLoadout;
   world.Create("ClientMatchmaker").Add<ClientMatchmaker>(search);
   GoogleSheetsDesign telemetry;
   telemetry.Web = online.Web;
@@ -125,10 +167,20 @@ GameManagerDesign Countdown(World& world, SceneObject& match) {
   return game;
 }
 
-void AddSession(World& world, const GameServices& services) {
+/// The session, and the robot template every peer builds the server's robots from; `ui` is
+/// null on a server, whose robots show nothing.
+void AddSession(World& world, const GameServices& services, const UiSystem* ui) {
   NetworkSessionDesign session;
   session.NewTransport = services.NewTransport;
+  RobotTemplateSetup robot;
+  robot.Links = MatchLinks::For(world);
+  robot.Ui = ui;
+  session.RegisterTemplates = [robot](NetworkManager& manager) { RobotTemplate::Register(manager, robot); };
   world.Create("NetworkSession").Add<NetworkSession>(session);
+}
+
+void InitRobot(SceneObject& robot, const PlayerData& record) {
+  if (PlayerIdentity* identity = robot.Get<PlayerIdentity>()) identity->InitPlayer(record);
 }
 
 /// The networked managers, in the same order on every peer.
@@ -141,6 +193,8 @@ void AddManagers(World& world, bool player, NetworkPlayerDesign sessionDesign, i
   PlayerSpawnDesign spawner;
   spawner.BotNames = BotNames();
   spawner.AvatarCount = AvatarPortraits::Count();
+  spawner._playerPrefab = RobotTemplate::Name;
+  spawner.InitPlayer = InitRobot;
   spawner._mapMaxPlayer = places;
   match.Add<PlayerSpawnManager>(spawner);
   match.Add<NetworkPlayerManager>(sessionDesign);
@@ -149,16 +203,16 @@ void AddManagers(World& world, bool player, NetworkPlayerDesign sessionDesign, i
 }  // namespace
 
 void SceneParts::AddMatch(World& world, const GameServices& services) {
-  AddSession(world, services);
+  AddSession(world, services, services.Ui);
   world.Create("MapGenerator").Add<MapGenerator>(MapGeneratorDesign{});
   world.Create("PlayerManager").Add<PlayerManager>();
-  world.Create("RobotLevels").Add<RobotLevels>(RobotLevelsDesign{});
+  world.Create("RobotLevels").Add<RobotLevels>(DeviceLevels());
   AddSearch(world, services);
   AddManagers(world, true, NetworkPlayerDesign{});
 }
 
 void MatchServer::Build(World& world, const GameServices& services, MatchServerOptions options) {
-  AddSession(world, services);
+  AddSession(world, services, nullptr);
   MapGeneratorDesign maps;
   maps._connectionType = ConnectionType::LANServer;
   world.Create("MapGenerator").Add<MapGenerator>(maps);

@@ -99,8 +99,9 @@ struct MatchPeer {
   MatchPeer(MemoryNetwork& network, PeerOptions options = {}) : Options(std::move(options)) {
     Round.RoundTimeSecond = Options.RoundSeconds;
     RegisterArenas();
-    Scene.Create("Session").Add<NetworkSession>(NetworkSessionDesign{
-        [&network] { return std::make_unique<MemoryTransport>(network); }, {{"Robot", RobotTemplate}}, false});
+    Scene.Create("Session").Add<NetworkSession>(
+        NetworkSessionDesign{[&network] { return std::make_unique<MemoryTransport>(network); },
+                             [](NetworkManager& manager) { manager.RegisterTemplate("Robot", RobotTemplate); }, false});
     Network().SetConnectionData("memory", 0);
     Scene.Create("Maps").Add<MapGenerator>(MapGeneratorDesign{});
     Scene.Create("Registry").Add<PlayerManager>();

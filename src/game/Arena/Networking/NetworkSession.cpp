@@ -14,7 +14,7 @@ void NetworkSession::Awake() {
   if (!_transport) return;
   _manager = std::make_unique<NetworkManager>(GetWorld(), *_transport);
   _manager->SetHostListens(HostListens);
-  for (const auto& [name, build] : Templates) _manager->RegisterTemplate(name, build);
+  if (RegisterTemplates) RegisterTemplates(*_manager);
   _manager->SetSceneLoader(
       [this](const std::string& name, std::function<void(int)> loaded) { LoadAdditive(name, std::move(loaded)); });
 }

@@ -17,8 +17,8 @@ namespace Gearvolt {
 
 struct NetworkSessionDesign {
   std::function<std::unique_ptr<Transport>()> NewTransport;
-  /// The networked templates, by name, that this peer can build when the server spawns them.
-  std::vector<std::pair<std::string, Template>> Templates;
+  /// Registers the networked templates this peer builds when the server spawns them.
+  std::function<void(NetworkManager&)> RegisterTemplates;
   /// Whether a host also takes remote clients; a phone's local match does not.
   bool HostListens = false;
 };

@@ -42,9 +42,13 @@ TEST(ClientMatchmaker, AnAssignmentAfterTheLocalMatchBeganIsIgnored) {
   MatchPeer server(network);
   ASSERT_TRUE(server.Network().StartServer());
   MatchPeer phone(network, OnlinePvp(false));
+  int found = 0;
+  MatchmakingEvents::OnMatchFound.Add(&found, 1, [&found] { ++found; });
   phone.Matchmaker().StartMatchmaking();
   Play(1.2f, phone);
+  MatchmakingEvents::OnMatchFound.RemoveAll(&found);
   ASSERT_TRUE(phone.Network().IsHost());
+  EXPECT_EQ(found, 1) << "the search ends when the local match opens";
   phone.Matchmaker().TicketAssigned(Status(AssignmentState::Found, server.Network().ListenPort()));
   Play(0.5f, server, phone);
   EXPECT_TRUE(phone.Network().IsHost());
@@ -100,6 +104,35 @@ TEST(ClientMatchmaker, TheTicketNamesTheQueueAndPlatformAndOutOfRangeValuesFallB
     EXPECT_EQ(ticket.Players[0].CustomData.Find("Platform")->AsString(), c.PlatformName);
   }
   EXPECT_EQ(ClientMatchmaker::QueueName(static_cast<MatchmakingQueue>(7)), "FFA");
+}
+
+/// Keeps what it is told once collection has started.
+class FakeAnalytics final : public Analytics {
+ public:
+  std::vector<std::string> Names;
+  Pending<> StartDataCollection() override {
+    _started = true;
+    return Pending<>::Resolved();
+  }
+  Pending<> Record(AnalyticsEvent event) override {
+    if (!_started) return Pending<>::Failed("not collecting");
+    Names.push_back(std::move(event.Name));
+    return Pending<>::Resolved();
+  }
+
+ private:
+  bool _started = false;
+};
+
+TEST(ClientMatchmaker, EachSearchNamesTheLoadoutsWeaponInOneAnalyticsEvent) {
+  MemoryNetwork network;
+  MatchPeer phone(network, OnlinePvp(true));
+  FakeAnalytics analytics;
+  phone.Matchmaker().GameAnalytics = &analytics;
+  phone.Matchmaker().StartMatchmaking();
+  phone.Matchmaker().StartMatchmaking();
+  Play(0.5f, phone);
+  EXPECT_EQ(analytics.Names, (std::vector<std::string>{"Weapon Cannon", "Weapon Cannon"}));
 }
 
 TEST(SearchTelemetry, OneRowPerSearchMarksTheSearchedMode) {

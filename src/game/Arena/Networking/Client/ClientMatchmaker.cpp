@@ -55,13 +55,29 @@ void ClientMatchmaker::Awake() {
   Listen(LobbyEvents::OnFindMatch, &ClientMatchmaker::StartMatchmaking);
 }
 
+void ClientMatchmaker::Start() {
+  if (NetworkManager* network = Network()) Listen(network->OnClientConnected, &ClientMatchmaker::OnSessionConnected);
+}
+
+// Hosting or welcomed by a server: the search is over and the match is being prepared.
+void ClientMatchmaker::OnSessionConnected(ClientId client) {
+  NetworkManager* network = Network();
+  if (network && network->IsClient() && client == network->LocalClientId()) MatchmakingEvents::OnMatchFound.Raise();
+}
+
 GameMode ClientMatchmaker::CurrentMode() const {
   const MapGenerator* maps = MatchRoom::Of(GetWorld()).Maps.Get();
   return maps ? maps->GetGameMode() : GameMode::FFA;
 }
 
+PlayerData ClientMatchmaker::FreshPlayer() {
+  PlayerData record;
+  record.HeadLevel = record.WeaponLevel = record.LowerBodyLevel = 1;
+  return record;
+}
+
 PlayerData ClientMatchmaker::GetPlayerData() const {
-  PlayerData record = LocalLoadout ? LocalLoadout() : PlayerData{};
+  PlayerData record = LocalLoadout ? LocalLoadout() : FreshPlayer();
   if (SignIn) {
     record.DisplayName = SignIn->Player().PlayerName;
     record.PlayerId = SignIn->Player().PlayerId;
@@ -98,10 +114,13 @@ void ClientMatchmaker::StartMatchmaking() {
 
 Routine ClientMatchmaker::SendWeaponEvent(WeaponType weapon) {
   if (!GameAnalytics) co_return;
-  Outcome<> started = co_await GameAnalytics->StartDataCollection();
+  // Every call is made into a named answer before it is awaited: GCC 12 destroys temporaries
+  // of an awaited full expression twice.
+  Pending<> starting = GameAnalytics->StartDataCollection();
+  Outcome<> started = co_await starting;
   if (!started) co_return;
-  const char* name = boost::describe::enum_to_string(weapon, "None");
-  Pending<> recording = GameAnalytics->Record({std::string("Weapon ") + name, {}});
+  AnalyticsEvent event{std::string("Weapon ") + boost::describe::enum_to_string(weapon, "None"), {}};
+  Pending<> recording = GameAnalytics->Record(std::move(event));
   Outcome<> recorded = co_await recording;
   (void)recorded;
 }
@@ -114,7 +133,8 @@ Routine ClientMatchmaker::CreateAndPoll(int search) {
   _ticketId = created.Value();
   bool over = false;
   while (!over && !_isLocalGameOn && search == _search) {
-    Outcome<TicketStatus> status = co_await Matchmaking->GetTicketStatus(_ticketId);
+    Pending<TicketStatus> polling = Matchmaking->GetTicketStatus(_ticketId);
+    Outcome<TicketStatus> status = co_await polling;
     co_await Seconds(1.0f);
     if (!status) co_return;
     if (!status.Value().Assignment) continue;

@@ -28,7 +28,7 @@ struct ClientMatchmakerDesign {
   Authentication* SignIn = nullptr;
   /// Spends one match's energy; false when there is not enough. Always allowed when absent.
   std::function<bool()> SpendMatchEnergy;
-  /// The local loadout with its levels, avatar and paint.
+  /// The local loadout with its levels, avatar and paint; a new player's when absent.
   std::function<PlayerData()> LocalLoadout;
 };
 
@@ -45,6 +45,8 @@ class ClientMatchmaker final : public Component,
   /// The search control's action.
   void StartMatchmaking();
   [[nodiscard]] PlayerData GetPlayerData() const;
+  /// A new player's record: the first loadout, every part at level 1.
+  [[nodiscard]] static PlayerData FreshPlayer();
   /// Joins the assigned server, unless a local match has begun in the meantime.
   void TicketAssigned(const ServerAssignment& assignment);
 
@@ -56,8 +58,10 @@ class ClientMatchmaker final : public Component,
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
+  void OnSessionConnected(ClientId client);
   Routine SendWeaponEvent(WeaponType weapon);
   Routine CreateAndPoll(int search);
   Routine LocalHostFallback(int search);

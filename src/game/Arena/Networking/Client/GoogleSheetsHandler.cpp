@@ -31,6 +31,7 @@ void GoogleSheetsHandler::SendData(GameMode mode) {
 Routine GoogleSheetsHandler::Post(GoogleSheetsData row) {
   if (!Web) co_return;
   // The answer is not read: a lost row changes nothing for the player.
+  // Awaited by name: GCC 12 destroys the temporaries of an awaited expression twice.
   Pending<WebResponse> posting = Web->PostForm(BASE_URL, row.Fields());
   Outcome<WebResponse> answer = co_await posting;
   (void)answer;
