@@ -35,17 +35,9 @@ class Routine {
 
     Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
     SuspendAlways initial_suspend() noexcept { return {}; }
-    auto final_suspend() noexcept {
-      struct ToParent {
-        bool await_ready() noexcept { return false; }
-        CoroutineHandle<> await_suspend(Coroutine self) noexcept {
-          CoroutineHandle<> parent = self.promise().Parent;
-          return parent ? parent : NoopCoroutine();
-        }
-        void await_resume() noexcept {}
-      };
-      return ToParent{};
-    }
+    /// A finished routine waits at its end; whoever resumed it goes on with its parent. No
+    /// coroutine hands control straight to another, since the phone's compiler cannot.
+    SuspendAlways final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
@@ -70,11 +62,15 @@ class Routine {
     struct Inner {
       Coroutine Child;
       bool await_ready() const noexcept { return !Child || Child.done(); }
-      CoroutineHandle<> await_suspend(Coroutine parent) noexcept {
+      /// Runs the child up to its first wait; the parent goes on at once if it already ended.
+      bool await_suspend(Coroutine parent) noexcept {
         Child.promise().Parent = parent;
         Child.promise().Owner = parent.promise().Owner;
         parent.promise().Wait = {RoutineWait::Kind::Child, 0.0, 0, {}, Child};
-        return Child;
+        Child.resume();
+        if (!Child.done()) return true;
+        parent.promise().Wait = {};
+        return false;
       }
       void await_resume() const noexcept {}
     };

@@ -75,6 +75,13 @@ void RoutineRunner::Run(Routine::Coroutine leaf) {
   ++_busy;
   leaf.promise().Wait = {};
   leaf.resume();
+  // A routine that ended hands on to the one awaiting it, which frees it as its await ends.
+  while (leaf.done() && leaf.promise().Parent) {
+    Routine::Coroutine parent = Routine::Coroutine::from_address(leaf.promise().Parent.address());
+    parent.promise().Wait = {};
+    leaf = parent;
+    parent.resume();
+  }
   --_busy;
 }
 
