@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include <functional>
+
 #include "DriveCommand.h"
 #include "devices/Window/Application.h"
+#include "platform/Json/JsonValue.h"
 
 namespace Gearvolt {
 

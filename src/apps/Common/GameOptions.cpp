@@ -19,6 +19,16 @@ void GameFlags(CLI::App& app, GameOptions& options) {
   app.add_option("--config-dir", options.ConfigDir, "Configuration of the embedded services")
       ->default_str("built in")
       ->check(CLI::ExistingDirectory);
+  const auto link = [](const std::string& url) {
+    return Browser::CanOpen(url) ? "" : "expected an http or https address";
+  };
+  app.add_option("--store-page", options.StorePage, "The game's page in the app store, opened to update")
+      ->default_str("none")
+      ->check(link);
+  app.add_option("--video", options.Video, "The page of the game's video, opened from the menu")
+      ->default_str("none")
+      ->check(link);
+  app.add_option("--form", options.Form, "Where each match search posts its form")->default_str("none")->check(link);
 }
 
 void DriveFlags(CLI::App& app, GameOptions& options) {

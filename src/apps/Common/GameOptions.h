@@ -13,6 +13,10 @@ struct GameOptions {
   std::string Backend;
   /// The embedded services' configuration; empty for the one built in.
   std::filesystem::path ConfigDir;
+  /// Addresses the game may open or post to; empty ones hide their control or post nothing.
+  std::string StorePage;
+  std::string Video;
+  std::string Form;
 
   // The drive tool's own.
   bool VirtualTime = false;

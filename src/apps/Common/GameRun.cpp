@@ -3,14 +3,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
+
+#include "backend/Embedded/EmbeddedServices.h"
 
 #include "content/Feedback/HapticFeel.h"
 #include "content/Scenes/SceneCatalog.h"
+#include "devices/Browser/Browser.h"
 #include "devices/Store/SqliteStore.h"
 #include "devices/Transport/EnetTransport.h"
 #include "devices/Store/SystemCalendar.h"
 #include "game/Feedback/Haptics.h"
 #include "platform/Core/DateTime.h"
+#include "platform/Core/Log.h"
 #include "platform/Scene/SceneLoader.h"
 
 namespace Gearvolt {
@@ -25,6 +30,7 @@ GameRun::GameRun(const GameOptions& options, const Shape& shape)
   _services->NewTransport = [] { return std::make_unique<EnetTransport>(); };
   _store->Follow(*_world);
   StartClock(options, shape.Program);
+  OpenServices(options, shape.Program);  // a bad service option is refused before any window opens
   std::string error;
   _app = Application::Open(shape.Application, *_world, *_ui, error);
   if (!_app) {
@@ -44,6 +50,7 @@ GameRun::~GameRun() {
   _ui.reset();
   _world.reset();
   _sound.reset();  // after the world, whose frame pumps it
+  _online.reset();
   if (_store) _store->Commit();
 }
 
@@ -91,6 +98,41 @@ void GameRun::OpenFirstScene(const GameOptions& options, const std::string& prog
   _world->Scenes().Load(name);
   // The load completes within a few frames; scripts begin once the scene stands.
   for (int frame = 0; frame < 10 && !_world->Scenes().Find(name); ++frame) _app->RunFrame();
+}
+
+namespace {
+
+std::uint64_t FreshSeed() {
+  std::random_device entropy;
+  return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+}
+
+}  // namespace
+
+void GameRun::OpenServices(const GameOptions& options, const std::string& program) {
+  if (!options.Backend.empty()) {
+    GameCommandLine::Refuse(program,
+                            "--backend: a networked backend cannot be reached yet; leave it out to play on "
+                            "the embedded services");
+  }
+  EmbeddedSetup setup;
+  if (!options.ConfigDir.empty()) setup.ConfigDir = options.ConfigDir.string();
+  setup.Seed = options.SeedGiven ? options.Seed : FreshSeed();
+  auto opened = EmbeddedServices::Open(setup, *_store, *_world);
+  if (!opened) GameCommandLine::Refuse(program, "--config-dir: " + opened.Error());
+  _online = std::move(opened.Value());
+  _services->Online = {&_online->SignIn(), &_online->GameAnalytics(), &_online->Configuration(),
+                       &_online->Offers(), &_online->Matchmaking(),   &_online->Ads(),
+                       &_online->Web()};
+  _services->Links = {options.StorePage, options.Video, options.Form};
+  _services->AppVersion = GEARVOLT_APP_VERSION;
+  _services->OpenLink = [](const std::string& url) {
+    std::string why;
+    if (!url.empty() && !Browser::Open(url, &why)) Log::Warning("Could not open {}: {}", url, why);
+  };
+  _services->Quit = [this] {
+    if (_app) _app->RequestClose();
+  };
 }
 
 }  // namespace Gearvolt

@@ -13,6 +13,7 @@
 namespace Gearvolt {
 
 struct GameServices;
+class EmbeddedServices;
 
 class GameRun {
  public:
@@ -38,9 +39,12 @@ class GameRun {
   void ConnectOutputs();
   void OpenSound(const GameOptions& options);
   void OpenFirstScene(const GameOptions& options, const std::string& program);
+  /// The online services and links the scenes are handed; refuses what cannot be served yet.
+  void OpenServices(const GameOptions& options, const std::string& program);
 
   std::unique_ptr<KeyValueStore> _store;
   std::unique_ptr<GameServices> _services;
+  std::unique_ptr<EmbeddedServices> _online;
   std::unique_ptr<World> _world;
   std::unique_ptr<UiSystem> _ui;
   std::unique_ptr<Application> _app;

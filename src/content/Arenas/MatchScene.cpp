@@ -1,7 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "content/Scenes/SceneCatalog.h"
+#include "content/Arenas/MatchScene.h"
+#include "content/Robots/AvatarPortraits.h"
 #include "content/Screens/Style.h"
 #include "game/Arena/Match/GameManager.h"
 #include "game/Arena/Match/Map/MapGenerator.h"
@@ -114,35 +115,62 @@ void AddSearch(World& world, const GameServices& services) {
   world.Create("GoogleSheetsHandler").Add<GoogleSheetsHandler>(telemetry);
 }
 
-void AddManagers(World& world) {
-  SceneObject& match = world.Create("MatchManagers");
-  match.Add<NetworkObject>();
+/// What only a player's peer shows and plays of the match loop.
+GameManagerDesign Countdown(World& world, SceneObject& match) {
   GameManagerDesign game;
   game._txtRoundBeginCountdown = &CountdownLabel(world);
   game._sfxCountdownBegin = &Sound(match, "CountdownTick", CountdownTick());
   game._sfxCountdownEnd = &Sound(match, "CountdownFight", FightHorn());
   game._portalSFX = &Sound(match, "PortalWhoosh", PortalWhoosh());
-  match.Add<GameManager>(game);
+  return game;
+}
+
+void AddSession(World& world, const GameServices& services) {
+  NetworkSessionDesign session;
+  session.NewTransport = services.NewTransport;
+  world.Create("NetworkSession").Add<NetworkSession>(session);
+}
+
+/// The networked managers, in the same order on every peer.
+void AddManagers(World& world, bool player, NetworkPlayerDesign sessionDesign, int places = 6) {
+  SceneObject& match = world.Create("MatchManagers");
+  match.Add<NetworkObject>();
+  match.Add<GameManager>(player ? Countdown(world, match) : GameManagerDesign{});
   match.Add<ServerGameplayData>();
   match.Add<GlobalScoreboardManager>();
   PlayerSpawnDesign spawner;
   spawner.BotNames = BotNames();
-  spawner.AvatarCount = 8;
+  spawner.AvatarCount = AvatarPortraits::Count();
+  spawner._mapMaxPlayer = places;
   match.Add<PlayerSpawnManager>(spawner);
-  match.Add<NetworkPlayerManager>(NetworkPlayerDesign{});
+  match.Add<NetworkPlayerManager>(sessionDesign);
 }
 
 }  // namespace
 
 void SceneParts::AddMatch(World& world, const GameServices& services) {
-  NetworkSessionDesign session;
-  session.NewTransport = services.NewTransport;
-  world.Create("NetworkSession").Add<NetworkSession>(session);
+  AddSession(world, services);
   world.Create("MapGenerator").Add<MapGenerator>(MapGeneratorDesign{});
   world.Create("PlayerManager").Add<PlayerManager>();
   world.Create("RobotLevels").Add<RobotLevels>(RobotLevelsDesign{});
   AddSearch(world, services);
-  AddManagers(world);
+  AddManagers(world, true, NetworkPlayerDesign{});
+}
+
+void MatchServer::Build(World& world, const GameServices& services, MatchServerOptions options) {
+  AddSession(world, services);
+  MapGeneratorDesign maps;
+  maps._connectionType = ConnectionType::LANServer;
+  world.Create("MapGenerator").Add<MapGenerator>(maps);
+  world.Create("PlayerManager").Add<PlayerManager>();
+  RobotLevelsDesign levels;
+  levels.LevelSource = RobotLevelsDesign::Source::OwnRecord;
+  world.Create("RobotLevels").Add<RobotLevels>(levels);
+  NetworkPlayerDesign session;
+  session.Assignment = std::move(options.Assignment);
+  session.Quit = std::move(options.Quit);
+  const bool duel = session.Assignment && session.Assignment->Mode == GameMode::Duello;
+  AddManagers(world, false, std::move(session), duel ? 2 : 6);
 }
 
 }  // namespace Gearvolt

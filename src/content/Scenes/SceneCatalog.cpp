@@ -1,12 +1,12 @@
 #include "content/Scenes/SceneCatalog.h"
 
+#include "content/Robots/RobotYard.h"
 #include "content/Scenes/Gallery.h"
 #include "platform/Scene/SceneLoader.h"
 
 namespace Gearvolt {
 
-// Until the boot screen and the menu exist, a run opens the gallery.
-const char* SceneCatalog::FirstScene() { return Gallery::SceneName; }
+const char* SceneCatalog::FirstScene() { return Boot; }
 
 void SceneCatalog::RegisterAll(World& world, const GameServices& services) {
   const GameServices* given = &services;
@@ -26,6 +26,7 @@ void SceneCatalog::RegisterAll(World& world, const GameServices& services) {
     SceneParts::AddMatch(into, *given);
     SceneParts::AddMatchScreens(into, *given);
   });
+  RobotYard::Register(world, services.Ui);
   SceneParts::RegisterArenas(world, services);
 }
 

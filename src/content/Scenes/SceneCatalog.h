@@ -30,8 +30,12 @@ struct GameServices {
   GameLinks Links;
   /// Makes the wire of one match session: a client's, a server's or a listening host's.
   std::function<std::unique_ptr<Transport>()> NewTransport;
-  /// This build's version number, compared with the configuration's "AppVersion".
-  int AppVersion = 1;
+  /// This build's version as text ("0.1"), compared with the configuration's "AppVersion".
+  std::string AppVersion = "0.1";
+  /// Opens an address in the device's browser; an empty one, or none set, does nothing.
+  std::function<void(const std::string&)> OpenLink;
+  /// Ends the program after the current frame.
+  std::function<void()> Quit;
 };
 
 /// A static class.

@@ -23,7 +23,11 @@ class MeshRenderer final : public Component {
   void SetMesh(std::shared_ptr<MeshAsset> mesh) { _mesh = std::move(mesh); }
   /// The material this renderer may share with others.
   [[nodiscard]] const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
-  void SetSharedMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+  /// Replaces the material; a copy of its own that the renderer held is let go.
+  void SetSharedMaterial(std::shared_ptr<Material> material) {
+    _material = std::move(material);
+    _ownsMaterial = false;
+  }
   /// This renderer's own copy of its material, made on first call; changing it changes no other.
   Material& OwnMaterial();
 

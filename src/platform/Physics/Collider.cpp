@@ -79,7 +79,7 @@ Vector3 Collider::Velocity() const {
 
 bool Collider::InWorld() const { return _world != nullptr && _state != nullptr; }
 
-Bounds Collider::WorldBounds() const {
+ColliderBounds Collider::WorldBounds() const {
   if (!_state) return {};
   btVector3 low;
   btVector3 high;

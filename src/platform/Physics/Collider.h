@@ -22,7 +22,8 @@ struct PairFilter;
 /// How a collider moves, which decides what it may report.
 enum class ColliderMotion { Static, Kinematic, Dynamic };
 
-struct Bounds {
+/// A collider's box in the world.
+struct ColliderBounds {
   Vector3 Min{0.0f};
   Vector3 Max{0.0f};
   [[nodiscard]] Vector3 Center() const { return (Min + Max) * 0.5f; }
@@ -51,7 +52,7 @@ class Collider : public Component {
 
   /// Whether the collider is in the physics world now (enabled, with a world to be in).
   [[nodiscard]] bool InWorld() const;
-  [[nodiscard]] Bounds WorldBounds() const;
+  [[nodiscard]] ColliderBounds WorldBounds() const;
   /// Applies changed fields, layer, scale or pose at once instead of at the next step.
   void Refresh();
   /// Creation order, for a stable order of contacts.

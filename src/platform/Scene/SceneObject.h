@@ -70,7 +70,7 @@ class SceneObject final : public Tracked {
   template <class T>
   [[nodiscard]] T* Get() const {
     for (const auto& component : _components) {
-      if (auto* match = dynamic_cast<T*>(component.get()); match && !match->IsBeingDestroyed()) return match;
+      if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsBeingDestroyed()) return match;
     }
     return nullptr;
   }
@@ -79,7 +79,7 @@ class SceneObject final : public Tracked {
   [[nodiscard]] std::vector<T*> GetAll() const {
     std::vector<T*> found;
     for (const auto& component : _components) {
-      if (auto* match = dynamic_cast<T*>(component.get()); match && !match->IsBeingDestroyed()) found.push_back(match);
+      if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsBeingDestroyed()) found.push_back(match);
     }
     return found;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "platform/Scene/RoutineRunner.h"
 #include "platform/Scene/SceneLoader.h"
@@ -131,9 +132,21 @@ void World::MarkDestroyed(SceneObject& object) {
 void World::FlushDestruction() {
   while (_destroyPending || std::any_of(_objects.begin(), _objects.end(), [](auto& o) { return o->_destroying; })) {
     _destroyPending = false;
+    // This pass ends what is dying now; what an OnDestroy destroys waits for the next pass, so
+    // that it too is disabled and told before it is freed.
+    std::unordered_set<const Component*> gone;
+    std::unordered_set<const SceneObject*> goneObjects;
+    for (auto& object : _objects) {
+      if (object->_destroying) goneObjects.insert(object.get());
+      for (auto& component : object->_components) {
+        if (component->_destroying) gone.insert(component.get());
+      }
+    }
+    const auto isGone = [&gone](const Component* c) { return gone.count(c) > 0; };
+    const auto isGoneObject = [&goneObjects](const auto& o) { return goneObjects.count(o.get()) > 0; };
     std::vector<Component*> dying;
     for (Component* component : _components) {
-      if (component->_destroying) dying.push_back(component);
+      if (isGone(component)) dying.push_back(component);
     }
     for (Component* component : dying) Disable(*component);
     for (Component* component : dying) {
@@ -141,26 +154,26 @@ void World::FlushDestruction() {
       _routines->StopAll(*component);
       component->DropSubscriptions();
     }
-    std::erase_if(_components, [](Component* c) { return c->_destroying; });
-    std::erase_if(_pendingStart, [](Component* c) { return c->_destroying; });
-    std::erase_if(_pendingCreation, [](Component* c) { return c->_destroying; });
+    std::erase_if(_components, isGone);
+    std::erase_if(_pendingStart, isGone);
+    std::erase_if(_pendingCreation, isGone);
     for (auto& object : _objects) {
-      std::erase_if(object->_components, [](auto& c) { return c->_destroying; });
+      std::erase_if(object->_components, [&isGone](auto& c) { return isGone(c.get()); });
     }
     for (auto& object : _objects) {
-      if (!object->_destroying) continue;
+      if (!isGoneObject(object)) continue;
       Transform& transform = object->GetTransform();
-      if (Transform* parent = transform.Parent(); parent && !parent->Object()._destroying) {
+      if (Transform* parent = transform.Parent(); parent && !goneObjects.count(&parent->Object())) {
         transform.SetParent(nullptr, false);
       }
     }
     // Unlink the dying subtrees so that no destructor reaches a freed neighbour.
     for (auto& object : _objects) {
-      if (!object->_destroying) continue;
+      if (!isGoneObject(object)) continue;
       for (Transform* child : std::vector<Transform*>(object->GetTransform().Children()))
         child->SetParent(nullptr, false);
     }
-    std::erase_if(_objects, [](auto& o) { return o->_destroying; });
+    std::erase_if(_objects, isGoneObject);
   }
 }
 

@@ -90,7 +90,7 @@ void ProfileCard(SceneObject& canvas, EconomyBar& bar) {
 void EnergyCounter(SceneObject& canvas, EconomyBar& bar, float right) {
   Label& value = Counter(canvas, "EnergyLabel", right, 200.0f, [](SceneObject& slot) {
     Image& disc =
-        UiBuild::Add<Image>(slot, "Disc", Plate{Color::Hex(0x2E7D1F), 999.0f, {}, 0.0f, {}, {}, 0.0f, Bolt, 4.0f});
+        UiBuild::Add<Image>(slot, "Disc", Plate{Color::Hex(0x2E7D1F), 33.0f, {}, 0.0f, {}, {}, 0.0f, Bolt, 4.0f});
     disc.Box().Stretch(6.0f);
     disc.Touchable = false;
     EconomyScreens::Icon(disc.Object(), "Bolt", "\uF241", Bolt, 46.0f);
@@ -134,7 +134,7 @@ Image& EconomyScreens::Coin(SceneObject& parent, std::string name, float size) {
       Plate{Gold, size * 0.46f, Style::Shadow, 6.0f, {0.0f, 3.0f}, GoldDeep, size * 0.08f, GoldDeep, size * 0.07f});
   coin.Box().Size = {size, size};
   coin.Touchable = false;
-  Image& face = UiBuild::Add<Image>(coin.Object(), "Face", Plate{Color::Hex(0xFFE07A), 999.0f});
+  Image& face = UiBuild::Add<Image>(coin.Object(), "Face", Plate{Color::Hex(0xFFE07A), size * 0.29f});
   face.Box().Stretch(size * 0.2f);
   face.Touchable = false;
   Label& star = Icon(coin.Object(), "Star", "\uF4CE", GoldDeep, size * 0.5f);

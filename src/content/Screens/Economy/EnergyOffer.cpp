@@ -7,10 +7,12 @@ namespace {
 const Color Bolt = Color::Hex(0xB8FF3D);
 
 void BigBolt(SceneObject& panel, EnergyOfferParts& parts) {
-  Image& glow = UiBuild::Add<Image>(
-      panel, "EnergyGlow",
-      Plate{Color::Hex(0x2E7D1F), 70.0f, Bolt.WithAlpha(0.45f), 30.0f, {0.0f, 0.0f}, {}, 0.0f, Bolt, 6.0f});
-  glow.Box().Anchor({0.5f, 0.0f}).Place({-60.0f, 96.0f}, {150.0f, 150.0f});
+  Image& halo = UiBuild::Add<Image>(panel, "EnergyHalo", Plate{Bolt.WithAlpha(0.16f), 92.0f});
+  halo.Box().Anchor({0.5f, 0.0f}).Place({-60.0f, 76.0f}, {190.0f, 190.0f});
+  halo.Touchable = false;
+  Image& glow = UiBuild::Add<Image>(halo.Object(), "EnergyGlow",
+                                    Plate{Color::Hex(0x2E7D1F), 73.0f, {}, 0.0f, {}, {}, 0.0f, Bolt, 6.0f});
+  glow.Box().Anchor({0.5f, 0.5f}).Place({0.0f, 0.0f}, {150.0f, 150.0f});
   glow.Touchable = false;
   EconomyScreens::Icon(glow.Object(), "EnergyBolt", "\uF241", Bolt, 120.0f);
   Label& reward = Style::Text(panel, "EnergyReward", "+3", 84.0f);
@@ -24,7 +26,7 @@ void BigBolt(SceneObject& panel, EnergyOfferParts& parts) {
 
 EnergyOfferParts EconomyScreens::EnergyOffer(SceneObject& canvas) {
   EnergyOfferParts parts;
-  SceneObject& panel = Modal(canvas, "EnergyOfferPanel", {620.0f, 520.0f});
+  SceneObject& panel = Modal(canvas, "EnergyOfferPanel", {620.0f, 484.0f});
   parts.Panel = &panel.GetTransform().Parent()->Object();
   Label& title = Style::Text(panel, "EnergyTitle", "NEED ENERGY?", 48.0f);
   title.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 24.0f}, {520.0f, 60.0f});

@@ -110,7 +110,7 @@ SceneObject& EconomyScreens::Modal(SceneObject& canvas, const std::string& name,
   panel.Look.BorderWidth = 3.0f;
   Button& close = UiBuild::Add<Button>(panel.Object(), "Close" + name + "Button", Style::Key(Style::Red));
   close.Box().Anchor({1.0f, 0.0f}).Place({18.0f, -18.0f}, {72.0f, 72.0f});
-  close.Look.Radius = 36.0f;
+  close.Look.Radius = 34.0f;
   Icon(close.Object(), "Cross", "\uF156", Color::White(), 44.0f).Box().Position.y = -3.0f;
   close.Listen(close.Clicked, [&root] { root.Object().SetActive(false); });
   return panel.Object();

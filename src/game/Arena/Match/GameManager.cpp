@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Arena/Character/NetworkIdentity.h"
 #include "game/Arena/Match/MatchRoom.h"
+#include "game/Arena/Match/PlayerManager.h"
 #include "game/Data/Database.h"
 #include "game/Data/Events/MatchEvents.h"
 #include "game/Feedback/HapticManager.h"
@@ -95,7 +97,7 @@ Routine GameManager::StartTimer() {
   _timer.Start();
   StartRoundTime();
   SetIsGameStarted(true);
-  OnGameStartCountdownEnd.Raise();
+  NetworkIdentity::OnGameStartCountdownEnd.Raise();
   co_await Seconds(0.45f);
   if (Label* label = _txtRoundBeginCountdown.Get()) {
     Tweens::Fade(
@@ -158,6 +160,13 @@ Routine GameManager::WrapUp() {
   _isWrappingUp = false;
   if (NetworkManager* manager = Manager()) manager->Shutdown();
   StopAllRoutines();
+}
+
+std::vector<IDamageable*> GameManager::GetAlivePlayers() const {
+  std::vector<IDamageable*> others = PlayerManager::AlivePlayers(GetWorld());
+  const auto local = static_cast<int>(LocalClientId());
+  std::erase_if(others, [local](const IDamageable* robot) { return robot->UniqueId() == local; });
+  return others;
 }
 
 void GameManager::SetDeathCamState(bool isActive) {

@@ -4,8 +4,10 @@
 /// when the clock runs out every client hears game over and wraps up four seconds later.
 
 #include <string>
+#include <vector>
 
 #include "game/Data/Enums.h"
+#include "game/Data/Interfaces.h"
 #include "game/Data/Scriptable/Utilities/GameManager_SO.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Core/Event.h"
@@ -31,8 +33,6 @@ struct GameManagerDesign {
 
 class GameManager final : public NetworkBehaviour, public Designed<GameManagerDesign>, public Singleton<GameManager> {
  public:
-  /// Raised at "FIGHT".
-  static inline Event<> OnGameStartCountdownEnd;
   static inline Event<> OnRoundStarted;
 
   EventList<> OnGameStart;
@@ -56,6 +56,9 @@ class GameManager final : public NetworkBehaviour, public Designed<GameManagerDe
   void SetIsGameStarted(bool started);
   /// Runs on each client when the server calls game over.
   void GameOver();
+
+  /// The live robots other than this peer's own, in the order they spawned.
+  [[nodiscard]] std::vector<IDamageable*> GetAlivePlayers() const;
 
   /// The camera object that the death look switches on; handed over by the camera's room.
   void SetDeathCamera(Handle<SceneObject> camera) { _deathCamera = camera; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../MatchFixture.h"
+#include "game/Arena/Match/MatchLinks.h"
 
 namespace Gearvolt {
 namespace {
@@ -71,6 +72,10 @@ TEST(HostedMatch, NoServerFoundHostsTheSearchedModeWithBotsInTheEmptyPlaces) {
     ASSERT_EQ(records.size(), c.Robots);
     EXPECT_EQ(match.Phone.Robots().size(), c.Robots);
     EXPECT_EQ(PlayerManager::AlivePlayers(match.Phone.Scene).size(), c.Robots);
+    EXPECT_EQ(match.Phone.Game().GetAlivePlayers().size(), c.Robots - 1) << "all but the phone's own";
+    const SharedRobotLinks links = MatchLinks::For(match.Phone.Scene);
+    EXPECT_EQ(links->AlivePlayers().size(), c.Robots - 1) << "what a robot asks of the match";
+    EXPECT_EQ(links->ServerRecords().size(), c.Robots);
     const auto humans = std::count_if(records.begin(), records.end(), [](const PlayerData& r) { return !r.IsAI; });
     EXPECT_EQ(humans, 1);
     ASSERT_EQ(match.Phone.Tickets.Tickets.size(), 1u);

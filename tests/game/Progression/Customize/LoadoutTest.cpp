@@ -1,6 +1,7 @@
 #include "game/Progression/Customize/CustomizeManager.h"
 
 #include "../User/EconomyBoot.h"
+#include "game/Data/Events/MatchEvents.h"
 #include "game/Data/Events/MenuEvents.h"
 #include "game/Data/ItemConversion.h"
 #include "game/Progression/Customize/PaintManager.h"
@@ -123,6 +124,20 @@ TEST_F(LoadoutTest, ALowerBodyMovesTheStageAndShowsItsStatsAtItsLevel) {
   EXPECT_FLOAT_EQ(raised.back().Armor, 3.0f);
   EXPECT_FLOAT_EQ(raised.back().MoveSpeed, 5.3f);
   EXPECT_EQ(loadout.DataItems().LowerBody, LowerBodyType::Armored) << "Mars is not owned";
+}
+
+TEST_F(LoadoutTest, TheDerivedDamageIsWhatTheLastHostedMatchStartWrote) {
+  CustomizeManager& loadout = Open();
+  const int baseDamage = Hub->MinigunSO->Damage;
+  EXPECT_EQ(loadout.PlayerStats().Damage, baseDamage) << "before any match: the remote base value";
+  Levels->TryToUpgradeWeapon(WeaponType::Minigun);
+  Levels->TryToUpgradeWeapon(WeaponType::Minigun);
+  loadout.SaveData();
+  EXPECT_EQ(loadout.PlayerStats().Damage, baseDamage) << "levels alone do not change the shared values";
+  GameEvents::OnGameStarted.Raise();
+  loadout.SaveData();
+  EXPECT_EQ(loadout.PlayerStats().Damage, Levels->GetWeapon(WeaponType::Minigun).Data_Damage[2]);
+  EXPECT_EQ(loadout.PlayerStats().UltiDamage, Levels->GetWeapon(WeaponType::Minigun).Data_Ulti_Damage[2]);
 }
 
 TEST_F(LoadoutTest, ARobotThatIsNotTheHangarsLeavesTheLoadoutAlone) {

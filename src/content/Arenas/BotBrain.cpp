@@ -1,0 +1,60 @@
+#include "content/Arenas/BotBrain.h"
+
+#include "game/Arena/AIPlayer/AI_EnemyDetector.h"
+#include "game/Arena/AIPlayer/AI_StateManager.h"
+#include "game/Arena/AIPlayer/AI_WeaponController.h"
+#include "game/Arena/Match/Map/MapGenerator.h"
+#include "game/Arena/Match/MatchRoom.h"
+#include "game/Arena/Match/PlayerManager.h"
+#include "platform/Navigation/NavAgent.h"
+#include "platform/Physics/Collider.h"
+#include "platform/Physics/RigidBody.h"
+
+namespace Gearvolt {
+namespace {
+
+/// Until the weapon hands over its reach.
+constexpr float FirstReach = 8.0f;
+
+GameMode ModeOf(World& world) {
+  const MapGenerator* maps = MatchRoom::Of(world).Maps.Get();
+  return maps ? maps->GetGameMode() : GameMode::FFA;
+}
+
+}  // namespace
+
+BotBrainParts BotBrain::AddTo(SceneObject& root, SceneObject& upperBody) {
+  World& world = root.GetWorld();
+  BotBrainParts parts;
+  parts.Agent = &root.Add<NavAgent>({.Speed = 5.0f, .Acceleration = 24.0f, .AngularSpeed = 540.0f, .Radius = 0.6f});
+  parts.Agent->SetEnabled(false);
+  parts.Trigger = &root.Add<AI_WeaponController>(
+      {._upperBody = &upperBody, ._upperBodyLookDelay = 0.2f, ._weaponCooldown = 0.45f, ._aiAccuracy = 0.7f});
+  parts.Trigger->SetEnabled(false);
+  parts.Brain = &root.Add<AI_StateManager>({._weaponRange = FirstReach,
+                                            ._randomPathRadius = 6.0f,
+                                            ._fleeDistance = 8.0f,
+                                            .multiplyBy = 1.5f,
+                                            ._meleeWeaponEnemyDistance = 0.6f});
+  parts.Brain->SetEnabled(false);
+  SceneObject& eyes = world.Create("BotEyes", &root.GetTransform());
+  eyes.Add<SphereCollider>({.Radius = FirstReach, .IsTrigger = true});
+  // A body of its own, so the sphere meets robots whatever moves them.
+  eyes.Add<RigidBody>({.IsKinematic = true, .UseGravity = false});
+  parts.Detector = &eyes.Add<AI_EnemyDetector>(
+      {.ClosestEnemy = [](Transform& self, int id) { return PlayerManager::GetClosestEnemy(self, id); },
+       .Mode = [&world] { return ModeOf(world); }});
+  eyes.SetActive(false);
+  parts.Eyes = &eyes;
+  return parts;
+}
+
+void BotBrain::Start(SceneObject& root, WeaponType weapon, float moveSpeed) {
+  if (auto* agent = root.Get<NavAgent>()) agent->Speed = moveSpeed;
+  auto* brain = root.Get<AI_StateManager>();
+  if (!brain) return;
+  if (weapon == WeaponType::Baseball || weapon == WeaponType::Boxer) brain->SetTargetDistanceMultiplier();
+  brain->SetEnabled(true);
+}
+
+}  // namespace Gearvolt

@@ -1,0 +1,70 @@
+#include "game/Arena/AIPlayer/AI_WeaponController.h"
+
+#include "game/Arena/AIPlayer/AI_BaseWeapon.h"
+#include "game/Arena/AIPlayer/AI_EnemyDetector.h"
+#include "game/Arena/AIPlayer/AI_StateManager.h"
+#include "game/Data/Events/MatchEvents.h"
+#include "platform/Scene/World.h"
+#include "platform/Tween/Tweens.h"
+
+namespace Gearvolt {
+
+void AI_WeaponController::Awake() {
+  _stateManager = Get<AI_StateManager>();
+  _enemyDetector = Object().GetInChildren<AI_EnemyDetector>(true);
+  ListenWhileEnabled(GameEvents::OnGameOver, &AI_WeaponController::OnGameOver);
+}
+
+void AI_WeaponController::Start() { StartRoutine(RandomLook()); }
+
+void AI_WeaponController::InitWeapon(AI_BaseWeapon* aiBaseWeapon) {
+  _aiBaseWeapon = aiBaseWeapon;
+  _aiBaseWeaponAlive = dynamic_cast<Component*>(aiBaseWeapon);
+}
+
+AI_BaseWeapon* AI_WeaponController::Weapon() const {
+  return _aiBaseWeapon && _aiBaseWeaponAlive ? _aiBaseWeapon : nullptr;
+}
+
+bool AI_WeaponController::MayPress() const {
+  return Weapon() && _enemyDetector && _enemyDetector->IsEnemyInRange() && _enemyDetector->TargetEnemy() && Enabled() &&
+         !(_stateManager && _stateManager->IsFrozen());
+}
+
+void AI_WeaponController::HandleAttack() {
+  if (!MayPress()) return;
+  if (SceneObject* upperBody = _upperBody.Get()) Tweens::Kill(upperBody->GetTransform());
+  Random& chance = GetWorld().Chance();
+  botAccuracy.x = chance.Range(-_aiAccuracy, _aiAccuracy);
+  botAccuracy.z = chance.Range(-_aiAccuracy, _aiAccuracy);
+  botAccuracy.y = 0.0f;
+  _aiBaseWeapon->OnFingerDown();
+  // Each press that passes starts a chain of its own; chains end at their first failed gate.
+  StartRoutine(PressAgain());
+}
+
+Routine AI_WeaponController::PressAgain() {
+  co_await Seconds(_weaponCooldown);
+  HandleAttack();
+}
+
+void AI_WeaponController::LateUpdate() {
+  SceneObject* upperBody = _upperBody.Get();
+  const Transform* target = _enemyDetector ? _enemyDetector->TargetEnemy() : nullptr;
+  if (!upperBody || !target || !_enemyDetector->IsEnemyInRange()) return;
+  Tweens::LookAtYaw(upperBody->GetTransform(), target->Position() + botAccuracy, _upperBodyLookDelay);
+}
+
+Routine AI_WeaponController::RandomLook() {
+  while (true) {
+    co_await Seconds(RandomLookSeconds);
+    if (_enemyDetector && _enemyDetector->IsEnemyInRange()) continue;
+    if (_stateManager && _stateManager->IsFrozen()) co_await NextFrame();
+    SceneObject* upperBody = _upperBody.Get();
+    if (!upperBody) continue;
+    Tweens::Kill(upperBody->GetTransform());
+    Tweens::LookAtYaw(upperBody->GetTransform(), GetWorld().Chance().OnUnitSphere(), _upperBodyLookDelay);
+  }
+}
+
+}  // namespace Gearvolt

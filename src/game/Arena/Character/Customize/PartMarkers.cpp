@@ -1,0 +1,13 @@
+#include "game/Arena/Character/Customize/PartMarkers.h"
+
+#include "game/Data/Events/MatchEvents.h"
+#include "platform/Scene/SceneObject.h"
+
+namespace Gearvolt {
+
+void Weapon::Initialize(int uniqueId) {
+  Object().SetActive(true);
+  GameplayEvents::OnSetLocalWeapon.Raise(_type, uniqueId);
+}
+
+}  // namespace Gearvolt
