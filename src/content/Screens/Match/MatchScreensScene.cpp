@@ -103,6 +103,7 @@ void SceneParts::AddMatchScreens(World& world, const GameServices& services) {
                          .Ads = Videos(services.Online),
                          .Leave = [into] { into->Scenes().Load(SceneCatalog::MainMenu); },
                          .AddDealtDamage = AddDealtDamage,
+                         .PositionOf = MatchScreens::PositionOf,
                          .LowPass = Muffle};
   MatchScreens::Build(world, *services.Ui, hooks);
 }
