@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/Arena/Character/RobotLinks.h"
 #include "game/Arena/Match/HUD/GlobalWorldCanvasManager.h"
 #include "game/Arena/Match/HUD/RankManager.h"
 #include "game/Arena/Match/Result/Button_TryClaimReward.h"
@@ -47,6 +48,13 @@ class MatchScreens {
   static GameCameraManager& BuildCamera(World& world, const MatchScreenHooks& hooks);
   /// All of the above.
   static void Build(World& world, const UiSystem& ui, const MatchScreenHooks& hooks);
+
+  /// The robot's hooks into the local player's screens and camera: the follow, the shakes, the
+  /// death look, the damage numbers, the camera's heading and the free-for-all king. Hand the
+  /// result to the match's links when the robot template is registered.
+  static RobotLinks ScreenLinks(World& world, RobotLinks links = {});
+  /// Where a robot whose health this is stands.
+  static std::optional<Vector3> PositionOf(PlayerHealthHandler* health);
 
   /// The prize manager that outlives the menu's reloads.
   static GameEndPrizeManager& BuildPrize(World& world, PrizeSources sources);

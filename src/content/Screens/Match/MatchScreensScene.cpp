@@ -79,6 +79,15 @@ ClaimAds Videos(const OnlineServices& online) {
               }};
 }
 
+/// Adds damage the local player dealt to its lifetime statistics, which saves them.
+void AddDealtDamage(int damage) {
+  PlayerDataManager* player = PlayerDataManager::Instance.Get();
+  if (!player) return;
+  PlayerStatistic statistic = player->PlayerStatistic();
+  statistic.DealedDamageCount += damage;
+  player->SetPlayerStatistic(statistic);
+}
+
 }  // namespace
 
 void SceneParts::AddKeptMatchResults(World& world, const GameServices&) { MatchScreens::BuildPrize(world, Prize()); }
@@ -93,6 +102,8 @@ void SceneParts::AddMatchScreens(World& world, const GameServices& services) {
                              },
                          .Ads = Videos(services.Online),
                          .Leave = [into] { into->Scenes().Load(SceneCatalog::MainMenu); },
+                         .AddDealtDamage = AddDealtDamage,
+                         .PositionOf = MatchScreens::PositionOf,
                          .LowPass = Muffle};
   MatchScreens::Build(world, *services.Ui, hooks);
 }

@@ -7,7 +7,6 @@
 #include "OffscreenContext.h"
 #include "content/Robots/RobotModel.h"
 #include "content/Scenes/GalleryModels.h"
-#include "content/Screens/Match/MatchModels.h"
 #include "content/Screens/Match/MatchScreens.h"
 #include "game/Arena/Match/HUD/GlobalWorldCanvasManager.h"
 #include "game/Arena/Match/HUD/KillLog.h"
@@ -67,8 +66,6 @@ class StagedMatch {
           .Shadows = ShadowMode::None;
       Robots.push_back(&robot);
     }
-    // The king wears the crown over its head.
-    MatchModels::SpawnCrown(_world, &Robots[0]->GetTransform()).GetTransform().SetLocalPosition({0.0f, 2.3f, 0.0f});
   }
 
   /// The fight: a running clock, kills in the feed, a streak and numbers in the air.
