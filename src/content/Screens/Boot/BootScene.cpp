@@ -1,12 +1,14 @@
 #include "content/Scenes/SceneCatalog.h"
 #include "content/Screens/Ads/AdScreen.h"
 #include "content/Screens/Boot/BootScreen.h"
+#include "game/Arena/Match/Result/GameEndPrizeManager.h"
 #include "game/Data/Database.h"
 #include "game/Frontend/Startup/AppVersionChecker.h"
 #include "game/Frontend/Startup/Authenticator.h"
 #include "game/Frontend/Startup/GlobalNotification.h"
 #include "game/Frontend/Startup/RemoteConfigManager.h"
 #include "game/Progression/Ads/AdMobManager.h"
+#include "game/Progression/Market/UserWalletManager.h"
 #include "platform/Core/Log.h"
 
 namespace Gearvolt {
@@ -30,6 +32,16 @@ AdMobManager& KeptManagers(World& world, const GameServices& services) {
   SceneObject& banner = BootScreen::BuildBanner(world, message, pulse);
   banner.Add<GlobalNotification>(*services.Online.SignIn, message, pulse);
   return ads;
+}
+
+/// The kept wallet and prize manager, made by their rooms in this scene, found when the values come.
+RemoteConfigTargets KeptTargets() {
+  return {[](int coins) {
+            if (UserWalletManager* wallet = UserWalletManager::Instance.Get()) wallet->SetDefaultCoin(coins);
+          },
+          [](const Data_PrizeManager& prize, float multiplier) {
+            if (GameEndPrizeManager* prizes = GameEndPrizeManager::Instance.Get()) prizes->SetData(prize, multiplier);
+          }};
 }
 
 AppVersionCheckerDesign VersionCheck(const GameServices& services, const BootScreen::Built& screen) {
@@ -58,8 +70,8 @@ void SceneParts::AddStartup(World& world, const GameServices& services) {
   }
   AdMobManager& ads = KeptManagers(world, services);
   SceneObject& startup = world.Create("Startup");
-  auto& configuration = startup.Add<RemoteConfigManager>(*online.Configuration, *online.Offers, Assets().References(),
-                                                         RemoteConfigTargets{});
+  auto& configuration =
+      startup.Add<RemoteConfigManager>(*online.Configuration, *online.Offers, Assets().References(), KeptTargets());
   startup.Add<AppVersionChecker>(VersionCheck(services, screen));
   startup.Add<Authenticator>(online, configuration, ads);
   startup.Add<Bootstrap_UIManager>(*online.SignIn, screen.Widgets);

@@ -11,11 +11,13 @@
 
 #include "backend/Embedded/EmbeddedServices.h"
 #include "content/Scenes/SceneCatalog.h"
+#include "game/Arena/Match/Result/GameEndPrizeManager.h"
 #include "game/Data/Database.h"
 #include "game/Frontend/Startup/AppVersionChecker.h"
 #include "game/Frontend/Startup/Authenticator.h"
 #include "game/Frontend/Startup/GlobalNotification.h"
 #include "game/Progression/Ads/AdMobManager.h"
+#include "game/Progression/Market/UserWalletManager.h"
 #include "platform/Core/Log.h"
 #include "platform/Scene/SceneLoader.h"
 #include "platform/Scene/SceneObject.h"
@@ -57,6 +59,7 @@ class BootedGame {
     EXPECT_TRUE(opened) << opened.Error();
     _online = std::move(opened.Value());
     _services.Store = _store.get();
+    _services.Ui = &Ui;
     _services.Online = {&_online->SignIn(), &_online->GameAnalytics(), &_online->Configuration(),
                         &_online->Offers(), &_online->Matchmaking(),   &_online->Ads(),
                         &_online->Web()};
@@ -91,6 +94,7 @@ class BootedGame {
  public:
   /// Last, so that it goes first: what its objects save on the way out reaches a live store.
   World Game;
+  UiSystem Ui{Game};
 };
 
 class BootScene : public ::testing::Test {
@@ -116,6 +120,13 @@ TEST_F(BootScene, AFreshGameReachesTheMenuKeepingItsManagersAndFillsItsAdPool) {
   ASSERT_TRUE(GlobalNotification::HasInstance());
   EXPECT_EQ(game.Widget<Label>("NotificationText").Text, "Signed In");
   EXPECT_FALSE(Database::Instance->Data_Weapons.empty());
+  // The wallet and the prize manager, kept by their rooms, got their values from the loader.
+  const auto shipped = ConfigFolder::Read(GEARVOLT_SHIPPED_CONFIG_DIR);
+  ASSERT_TRUE(shipped);
+  ASSERT_TRUE(UserWalletManager::HasInstance());
+  EXPECT_EQ(UserWalletManager::Instance->DefaultCoin(), shipped.Value().Balancing.GetInt("DefaultCoin").Value());
+  ASSERT_TRUE(GameEndPrizeManager::HasInstance());
+  EXPECT_FLOAT_EQ(GameEndPrizeManager::Instance->RewardMultiplier(), 2.0f);
   game.Run(2.2f);
   EXPECT_EQ(AdMobManager::Instance->AdState(), RewardAdState::ReadyToShow);
 }
