@@ -105,7 +105,14 @@ void SceneParts::AddMatchScreens(World& world, const GameServices& services) {
                          .AddDealtDamage = AddDealtDamage,
                          .PositionOf = MatchScreens::PositionOf,
                          .LowPass = Muffle};
-  MatchScreens::Build(world, *services.Ui, hooks);
+  if (services.Ui) {
+    MatchScreens::Build(world, *services.Ui, hooks);
+    return;
+  }
+  // Without an interface the floating numbers have no screen to land on.
+  MatchScreens::BuildCamera(world, hooks);
+  MatchScreens::BuildHud(world, hooks);
+  MatchScreens::BuildResult(world, hooks);
 }
 
 }  // namespace Gearvolt
