@@ -3,6 +3,7 @@
 
 #include "content/Arenas/MatchScene.h"
 #include "content/Robots/AvatarPortraits.h"
+#include "content/Screens/Match/MatchScreens.h"
 #include "content/Robots/RobotTemplate.h"
 #include "content/Screens/Style.h"
 #include "game/Arena/Character/PlayerIdentity.h"
@@ -173,7 +174,9 @@ void AddSession(World& world, const GameServices& services, const UiSystem* ui) 
   NetworkSessionDesign session;
   session.NewTransport = services.NewTransport;
   RobotTemplateSetup robot;
-  robot.Links = MatchLinks::For(world);
+  // A peer that draws hands its robots the match screens: camera follow, shakes, the death
+  // look and the floating numbers.
+  robot.Links = MatchLinks::For(world, ui ? MatchScreens::ScreenLinks(world) : RobotLinks{});
   robot.Ui = ui;
   session.RegisterTemplates = [robot](NetworkManager& manager) { RobotTemplate::Register(manager, robot); };
   world.Create("NetworkSession").Add<NetworkSession>(session);

@@ -1,6 +1,7 @@
 #include "content/Scenes/SceneCatalog.h"
 #include "content/Screens/Economy/EconomyScreens.h"
 #include "content/Screens/Economy/EconomyWiring.h"
+#include "game/Frontend/Widgets/HideDuringMatch.h"
 #include "game/Progression/Market/UserWalletManager.h"
 #include "platform/Ui/Canvas.h"
 
@@ -14,6 +15,7 @@ void SceneParts::AddEconomy(World& world, const GameServices& services) {
   SceneObject& canvas = world.Create("EconomyCanvas");
   canvas.Add<RectTransform>();
   canvas.Add<Canvas>().SortOrder = 10;  // over the menu
+  canvas.Add<HideDuringMatch>();
   EconomyWiring::Managers(world, services);
   EconomyScreensBuilt screens{EconomyScreens::Bar(canvas), EconomyScreens::EnergyOffer(canvas),
                               EconomyScreens::ProfilePanel(canvas)};

@@ -5,6 +5,7 @@
 #include "content/Screens/Style.h"
 #include "game/Frontend/Menu/MainMenu_UIManager.h"
 #include "game/Frontend/Testing/DeveloperMode.h"
+#include "game/Frontend/Widgets/HideDuringMatch.h"
 #include "platform/Ui/Canvas.h"
 #include "platform/Ui/Layout.h"
 #include "platform/Ui/LogConsole.h"
@@ -146,6 +147,7 @@ MenuScreenParts MenuParts::BuildScreen(World& world, const GameServices& service
   SceneObject& root = world.Create("MenuCanvas");
   root.Add<RectTransform>();
   root.Add<Canvas>();
+  root.Add<HideDuringMatch>();
   // Under every control: the fingers that none of them takes turn the robot.
   TouchSurface& touches = UiBuild::Add<TouchSurface>(root, "Showroom");
   touches.Box().Stretch();
