@@ -130,6 +130,7 @@ void GameRun::OpenServices(const GameOptions& options, const std::string& progra
     OpenEmbedded(options, program, seed);
   } else {
     OpenRemote(options, seed);
+    _services->LocalMatchAfter = 8.0f;  // time for the backend to gather players and start a server
   }
   _services->Links = {options.StorePage, options.Video, options.Form};
   _services->AppVersion = GEARVOLT_APP_VERSION;

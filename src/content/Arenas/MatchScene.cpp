@@ -143,7 +143,7 @@ RobotLevelsDesign DeviceLevels() {
 void AddSearch(World& world, const GameServices& services) {
   const OnlineServices& online = services.Online;
   ClientMatchmakerDesign search;
-  search._matchmakingTimeForLocalGame = 1.0f;  // the embedded services never assign a lone player
+  search._matchmakingTimeForLocalGame = services.LocalMatchAfter;
   search.Matchmaking = online.Matchmaking;
   search.GameAnalytics = online.GameAnalytics;
   search.SignIn = online.SignIn;

@@ -28,6 +28,9 @@ struct GameServices {
   const UiSystem* Ui = nullptr;
   OnlineServices Online;
   GameLinks Links;
+  /// How long a search waits for a match server before the phone hosts its own match: the
+  /// embedded services never assign a lone player, a backend matches players within seconds.
+  float LocalMatchAfter = 1.0f;
   /// Makes the wire of one match session: a client's, a server's or a listening host's.
   std::function<std::unique_ptr<Transport>()> NewTransport;
   /// This build's version as text ("0.1"), compared with the configuration's "AppVersion".
