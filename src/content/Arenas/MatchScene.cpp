@@ -1,10 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "content/Arenas/BotBrain.h"
 #include "content/Arenas/MatchScene.h"
 #include "content/Robots/AvatarPortraits.h"
-#include "content/Screens/Match/MatchScreens.h"
 #include "content/Robots/RobotTemplate.h"
+#include "content/Screens/Match/MatchScreens.h"
 #include "content/Screens/Style.h"
 #include "game/Arena/Character/PlayerIdentity.h"
 #include "game/Arena/Match/GameManager.h"
@@ -178,6 +179,9 @@ void AddSession(World& world, const GameServices& services, const UiSystem* ui) 
   // look and the floating numbers.
   robot.Links = MatchLinks::For(world, ui ? MatchScreens::ScreenLinks(world) : RobotLinks{});
   robot.Ui = ui;
+  robot.StartBot = [](SceneObject& root, const PlayerData& record, float moveSpeed) {
+    BotBrain::Start(root, record.Weapon, moveSpeed);
+  };
   session.RegisterTemplates = [robot](NetworkManager& manager) { RobotTemplate::Register(manager, robot); };
   world.Create("NetworkSession").Add<NetworkSession>(session);
 }

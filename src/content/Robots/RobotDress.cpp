@@ -2,11 +2,13 @@
 // arrived: the model of the record, a turret that turns head, gun and backpack together, the
 // running tracks, the trembling chassis and the hit flash.
 
+#include "content/Arenas/BotBrain.h"
 #include "content/Robots/RobotMarkers.h"
 #include "content/Robots/RobotModel.h"
 #include "content/Robots/RobotTemplate.h"
 #include "content/Robots/RobotVoices.h"
 #include "content/Screens/Style.h"
+#include "game/Arena/AIPlayer/AI_WeaponController.h"
 #include "game/Arena/Character/Animation/DamageImpactEffectHandler.h"
 #include "game/Arena/Character/Animation/MaterialOffsetController.h"
 #include "game/Arena/Character/DriveKit/DriveKitInputs.h"
@@ -82,6 +84,7 @@ void RobotTemplate::Dress(SceneObject& root, const PlayerData& record) {
   }
   root.Get<UpperBodySync>()->_lowerBodyTransform = &turret;
   root.Get<CharacterUpperBodyController>()->_upperBodyTransforms = &turret;
+  if (auto* trigger = root.Get<AI_WeaponController>()) trigger->_upperBody = &turret;
   if (NetworkMovementSync* sync = root.Get<NetworkMovementSync>()) RunTracks(model, *sync);
   VibrationDesign shake;
   shake._tankPalet = &body;
@@ -126,6 +129,10 @@ void RobotTemplate::AddBehaviour(SceneObject& root, const RobotTemplateSetup& se
   if (WeaponHandler* weapons = root.Get<WeaponHandler>()) {
     identity.InitWeapon = [weapons](const PlayerData& record) { weapons->InitWeapon(record.Weapon, record.UniqueId); };
   }
+  // Every peer carries the brain; only the server wakes it, and only for a bot. It aims the
+  // model's holder until the dressing gives it the turret.
+  const BotBrainParts bot = BotBrain::AddTo(root, *Find(root, "Model"));
+  identity._aiEnemyDetector = bot.Eyes;
   if (setup.StartBot) {
     identity.StartBot = [robot, start = setup.StartBot](const PlayerData& record, float speed) {
       start(*robot, record, speed);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "content/Arenas/BotBrain.h"
 #include "content/Effects/RobotWreck.h"
 #include "content/Robots/RobotParts.h"
 #include "content/Robots/RobotTemplate.h"
+#include "game/Arena/AIPlayer/AI_BaseWeapon.h"
+#include "game/Arena/AIPlayer/AI_StateManager.h"
+#include "game/Arena/AIPlayer/AI_WeaponController.h"
 #include "game/Arena/Character/Animation/MaterialOffsetController.h"
 #include "game/Arena/Character/DriveKit/NetworkMovementSync.h"
 #include "game/Arena/Character/Health/PlayerHealthHandler.h"
@@ -24,6 +28,9 @@ struct Peer {
     RobotTemplateSetup setup;
     setup.Links = std::make_shared<RobotLinks>();
     setup.Ui = ui;
+    setup.StartBot = [](SceneObject& robot, const PlayerData& record, float speed) {
+      BotBrain::Start(robot, record.Weapon, speed);
+    };
     RobotTemplate::Register(Manager, setup);
     Manager.SetConnectionData("memory", port);
   }
@@ -89,6 +96,31 @@ TEST(RobotTemplate, EveryPeerDressesTheRobotOfItsRecordAndShowsItsWeapon) {
     EXPECT_EQ(shown, std::vector<std::string>{"Cannon"}) << "the record's weapon only, on the turret";
     EXPECT_EQ(root.GetTransform().Find("Controls"), nullptr) << "a peer without an interface builds no canvas";
   }
+}
+
+TEST(RobotTemplate, OnlyTheServersBotWakesItsBrainWhichAimsTheTurretWithTheRecordsWeapon) {
+  Session session(nullptr);
+  const NetworkObjectId bot = session.Spawn(Record(1003, LowerBodyType::Tachi, WeaponType::Cannon), 0);
+  const NetworkObjectId human = session.Spawn(Record(7, LowerBodyType::Tachi, WeaponType::Cannon), 0);
+  auto awake = [](SceneObject& root) {
+    const auto* brain = root.Get<AI_StateManager>();
+    const Transform* eyes = root.GetTransform().Find("BotEyes");
+    return brain && brain->Enabled() && eyes && eyes->Object().ActiveSelf();
+  };
+  for (Peer* peer : {&session.server, session.client.get()}) {
+    SceneObject& root = peer->Robot(bot);
+    const auto* trigger = root.Get<AI_WeaponController>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->_upperBody.Get(), &root.GetTransform().Find("Turret")->Object()) << "it aims what the gun is on";
+  }
+  SceneObject& served = session.server.Robot(bot);
+  EXPECT_TRUE(awake(served));
+  ASSERT_NE(served.Get<AI_WeaponController>()->Weapon(), nullptr) << "the bot's weapon went to its trigger";
+  const auto* gun = dynamic_cast<const Component*>(served.Get<AI_WeaponController>()->Weapon());
+  ASSERT_NE(gun, nullptr);
+  EXPECT_TRUE(gun->GetTransform().IsChildOf(*served.GetTransform().Find("Turret")));
+  EXPECT_FALSE(awake(session.client->Robot(bot))) << "a copy never thinks for itself";
+  EXPECT_FALSE(awake(session.server.Robot(human))) << "a player's robot is driven by its player";
 }
 
 TEST(RobotTemplate, TracksRunOnEveryPeerWhileTheOwnerMoves) {
