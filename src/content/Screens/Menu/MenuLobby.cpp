@@ -4,6 +4,7 @@
 #include "game/Frontend/Menu/BattleButtonHandler.h"
 #include "game/Frontend/Menu/ShowroomView.h"
 #include "game/Frontend/Menu/UI_Button_MapSelecter.h"
+#include "platform/Scene/SceneLoader.h"
 #include "game/Progression/User/EnergyController.h"
 #include "platform/Core/Enum.h"
 #include "platform/Ui/Layout.h"
@@ -51,6 +52,12 @@ void MapCard(SceneObject& row, const MapCardLook& look) {
   chip.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 244.0f}, {236.0f, 38.0f});
   chip.Touchable = false;
   Style::Text(chip.Object(), "Label", look.Mode, 22.0f).AutoShrink = true;
+  // A map whose arena is not built yet cannot be chosen: its card stays dim and locked.
+  if (!row.GetWorld().Scenes().IsRegistered(std::string(EnumName(look.Arena)))) {
+    tap.Interactable = false;
+    picture.Look.Face = Color::White().Shade(0.45f);
+    Icon(card.Object(), "Lock", "\uF33E", 56.0f).Box().Anchor({0.5f, 0.0f}).Place({0.0f, 70.0f}, {80.0f, 80.0f});
+  }
   card.Object().Add<UI_Button_MapSelecter>(MapSelecterDesign{._currentMap = look.Arena,
                                                              ._isDefaultMap = look.Arena == Map::Depo,
                                                              ._selectedFrameSprite = Plate{Style::Yellow, 26.0f},
