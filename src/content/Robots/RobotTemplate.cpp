@@ -39,18 +39,6 @@ SceneObject& Child(SceneObject& parent, const char* name, Vector3 at = Vector3(0
   return child;
 }
 
-/// Where the main camera shows a world point, in screen pixels from the top left.
-Canvas::Projection Through(const UiSystem& ui) {
-  return [&ui](Vector3 at) -> std::optional<Vector3> {
-    Camera* camera = Camera::Main();
-    const Vector2 size = ui.ScreenSize();
-    if (!camera || size.y <= 0.0f) return std::nullopt;
-    const Vector3 view = camera->WorldToViewport(at, size.x / size.y);
-    if (view.z <= 0.0f) return std::nullopt;
-    return Vector3(view.x * size.x, (1.0f - view.y) * size.y, view.z);
-  };
-}
-
 Slider& Bar(SceneObject& parent, const char* name, Color fill, Vector2 at, Vector2 size) {
   Slider& bar = UiBuild::Add<Slider>(parent, name);
   bar.ShowKnob = false;
@@ -135,7 +123,7 @@ void RobotTemplate::AddOverhead(SceneObject& root, const UiSystem& ui) {
   box.Pivot = {0.5f, 1.0f};
   Canvas& canvas = plate.Add<Canvas>();
   canvas.Mode = CanvasMode::World;
-  canvas.Project = Through(ui);
+  canvas.Project = Canvas::ThroughMainCamera(ui);
   Label& name = Style::Text(plate, "NameLabel", "", 24.0f);
   name.Face = FontFace::Names;
   name.RichText = false;

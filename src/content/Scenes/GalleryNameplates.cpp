@@ -7,25 +7,13 @@
 namespace Gearvolt {
 namespace {
 
-/// Where the main camera shows a world point, in screen pixels from the top left.
-Canvas::Projection Through(const UiSystem& ui) {
-  return [&ui](Vector3 at) -> std::optional<Vector3> {
-    Camera* camera = Camera::Main();
-    const Vector2 size = ui.ScreenSize();
-    if (!camera || size.y <= 0.0f) return std::nullopt;
-    const Vector3 view = camera->WorldToViewport(at, size.x / size.y);
-    if (view.z <= 0.0f) return std::nullopt;
-    return Vector3(view.x * size.x, (1.0f - view.y) * size.y, view.z);
-  };
-}
-
 SceneObject& Floating(World& world, const char* name, Vector3 at, Vector2 size, const UiSystem& ui) {
   SceneObject& object = world.Create(name);
   object.GetTransform().SetPosition(at);
   object.Add<RectTransform>().Size = size;
   Canvas& canvas = object.Add<Canvas>();
   canvas.Mode = CanvasMode::World;
-  canvas.Project = Through(ui);
+  canvas.Project = Canvas::ThroughMainCamera(ui);
   return object;
 }
 

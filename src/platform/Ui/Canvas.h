@@ -12,6 +12,8 @@
 
 namespace Gearvolt {
 
+class UiSystem;
+
 enum class CanvasMode : std::uint8_t { Screen, World };
 
 class Canvas final : public Component {
@@ -31,6 +33,8 @@ class Canvas final : public Component {
   /// A projection through a camera's view-projection matrix (clip space -1..1, Y up) onto a
   /// screen of `screen()` pixels; both are read at every placement. Depth is the clip w.
   static Projection ThroughMatrix(std::function<Matrix4()> viewProjection, std::function<Vector2()> screen);
+  /// Where the main camera shows a world point on `ui`'s screen, in pixels from the top left.
+  static Projection ThroughMainCamera(const UiSystem& ui);
 
   /// World canvases: the distance of the last placement, for sorting far to near.
   [[nodiscard]] float Depth() const { return _depth; }

@@ -11,25 +11,13 @@
 namespace Gearvolt {
 namespace {
 
-/// Where the main camera shows a world point, in screen pixels from the top left.
-Canvas::Projection Through(const UiSystem& ui) {
-  return [&ui](Vector3 at) -> std::optional<Vector3> {
-    Camera* camera = Camera::Main();
-    const Vector2 size = ui.ScreenSize();
-    if (!camera || size.y <= 0.0f) return std::nullopt;
-    const Vector3 view = camera->WorldToViewport(at, size.x / size.y);
-    if (view.z <= 0.0f) return std::nullopt;
-    return Vector3(view.x * size.x, (1.0f - view.y) * size.y, view.z);
-  };
-}
-
 /// A floating number: a world canvas holding one heavy label.
 Template Number(const UiSystem& ui, float fontSize) {
   return [&ui, fontSize](SceneObject& root) {
     root.Add<RectTransform>().Size = {220.0f, 80.0f};
     Canvas& canvas = root.Add<Canvas>();
     canvas.Mode = CanvasMode::World;
-    canvas.Project = Through(ui);
+    canvas.Project = Canvas::ThroughMainCamera(ui);
     Label& label = Style::Text(root, "Number", "", fontSize);
     label.OutlineWidth = 4.0f;
     label.DropShadow = {0.0f, 4.0f};
