@@ -1,5 +1,6 @@
 #include "content/Arenas/DepoLayout.h"
 
+#include "game/Arena/Combat/Ultis/BuildableGround.h"
 #include "platform/Physics/Collider.h"
 
 namespace Gearvolt {
@@ -93,6 +94,7 @@ SceneObject& DepoLayout::BuildSolids(World& world) {
   SceneObject& root = world.Create("DepoSolids");
   SceneObject& floor = world.Create("Floor", &root.GetTransform());
   floor.Layer = GroundLayer;
+  floor.Add<BuildableGround>();
   floor.Add<BoxCollider>({.Size = {2.0f * HalfSize + 1.0f, 1.0f, 2.0f * HalfSize + 1.0f}, .Center = {0, -0.5f, 0}});
   for (const DepoPiece& piece : Pieces()) {
     SceneObject& solid = world.Create("Solid", &root.GetTransform());

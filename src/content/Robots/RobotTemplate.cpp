@@ -5,6 +5,7 @@
 #include "content/Robots/RobotControls.h"
 #include "content/Robots/RobotMarkers.h"
 #include "content/Robots/RobotModel.h"
+#include "content/Robots/UltiRigs.h"
 #include "content/Robots/WeaponRigs.h"
 #include "content/Screens/Style.h"
 #include "game/Arena/Character/DriveKit/DriveKitInputs.h"
@@ -69,6 +70,7 @@ void RobotTemplate::Build(SceneObject& root, const RobotTemplateSetup& setup) {
     AddControls(root, *setup.Ui);
   }
   AddWeapons(root);
+  UltiRigs::Mount(root, setup.Ui);
   AddBehaviour(root, setup);
 }
 
