@@ -41,11 +41,11 @@ SceneObject& UltiEffects::TeslaBeam(SceneObject& parent, Vector3 at) {
   SceneObject& beam = parent.GetWorld().Create("Beam", &parent.GetTransform());
   beam.GetTransform().SetLocalPosition(at);
   LineRenderer& line = beam.Add<LineRenderer>();
-  line.Style.StartWidth = 0.34f;
-  line.Style.EndWidth = 0.22f;
-  line.Style.StartColor = Core;
-  line.Style.EndColor = Arc;
-  line.Style.Brightness = 3.0f;
+  line.Style.StartWidth = 0.5f;
+  line.Style.EndWidth = 0.32f;
+  line.Style.StartColor = Arc;
+  line.Style.EndColor = Color::Hex(0x3FA9FF);
+  line.Style.Brightness = 1.6f;
   line.SetPositionCount(2);
   static const auto orb =
       MeshAsset::Make([] { return ModelBuilder().Add(MeshKit::Sphere(0.22f, 14, 8), Arc, {}, 3.0f).Build(); });

@@ -101,9 +101,9 @@ ParticleDesign UltiEffects::BatVortex() {
           ._rateOverTime = 90.0f,
           ._lifetime = {0.4f, 0.7f},
           ._speed = {0.5f, 1.5f},
-          ._size = {0.18f, 0.34f},
-          ._endSize = 2.0f,
-          ._startColor = Color::Hex(0xE9E2D0, 0.55f),
+          ._size = {0.3f, 0.5f},
+          ._endSize = 2.2f,
+          ._startColor = Color::Hex(0xF4EEDC, 0.8f),
           ._endColor = Color::Hex(0xFFFFFF, 0.0f),
           ._gravity = {0.0f, 1.5f, 0.0f},
           ._drag = 0.5f,
@@ -111,6 +111,24 @@ ParticleDesign UltiEffects::BatVortex() {
           ._radius = 1.6f,
           ._worldSpace = false,
           ._blend = BlendMode::Transparent};
+}
+
+void UltiEffects::SpinDisc(SceneObject& parent) {
+  SceneObject& disc = parent.GetWorld().Create("SpinDisc", &parent.GetTransform());
+  disc.GetTransform().SetLocalPosition({0.0f, -0.3f, 0.0f});
+  static const auto whirl = MeshAsset::Make([] {
+    ModelBuilder model;
+    for (int arc = 0; arc < 3; ++arc) {
+      const float radius = 1.2f + 0.35f * static_cast<float>(arc);
+      model.Add(MeshKit::Torus(radius, 0.05f - 0.01f * static_cast<float>(arc), 40, 4), Color::White(),
+                {.Rotation = {0.0f, 40.0f * static_cast<float>(arc), 0.0f}, .Scale = {1.0f, 0.3f, 1.0f}}, 1.0f);
+    }
+    return model.Build();
+  });
+  auto air = Material::Glowing(Color::Hex(0xFFF1B8), 1.6f);
+  air->Blend = BlendMode::Additive;
+  air->BaseColor.A = 0.7f;
+  disc.Add<MeshRenderer>(whirl, air).Shadows = ShadowMode::None;
 }
 
 ParticleDesign UltiEffects::BatTrail() {
@@ -129,14 +147,32 @@ ParticleDesign UltiEffects::BatTrail() {
           ._brightness = 2.4f};
 }
 
-ParticleDesign UltiEffects::GloveFlames() { return P::Flames(Color::Hex(0xFFD45C), Ember, 0.22f); }
+ParticleDesign UltiEffects::GloveFlames() {
+  ParticleDesign flames = P::Flames(Color::Hex(0xFFD45C), Ember, 0.34f);
+  flames._rateOverTime = 70.0f;
+  flames._maxParticles = 64;
+  return flames;
+}
+
+ParticleDesign UltiEffects::RageRing() {
+  ParticleDesign ring = P::Flames(Color::Hex(0xFFB23D), Ember, 0.4f);
+  ring._maxParticles = 120;
+  ring._rateOverTime = 110.0f;
+  ring._shape = EmitterShape::Cone;
+  ring._coneAngle = 5.0f;
+  ring._radius = 1.0f;
+  ring._speed = {1.5f, 3.0f};
+  ring._gravity = {0.0f, 1.0f, 0.0f};
+  return ring;
+}
 
 MeshRenderer& UltiEffects::RageGlow(SceneObject& parent) {
   SceneObject& glow = parent.GetWorld().Create("RageGlow", &parent.GetTransform());
-  glow.GetTransform().SetLocalPosition({0.0f, 0.9f, 0.0f});
+  // The ultis hang at the turret, about a metre up: the glow wraps the whole robot from there.
+  glow.GetTransform().SetLocalPosition({0.0f, -0.15f, 0.0f});
   static const auto shell =
       MeshAsset::Make([] { return ModelBuilder().Add(MeshKit::Sphere(1.15f, 24, 14), Ember).Build(); });
-  auto material = Material::Glowing(Color::Hex(0xFF5A2A), 1.4f);
+  auto material = Material::Glowing(Color::Hex(0xFF5A2A), 5.0f);
   material->Blend = BlendMode::Additive;
   material->BaseColor.A = 0.0f;
   MeshRenderer& renderer = glow.Add<MeshRenderer>(shell, material);

@@ -24,10 +24,14 @@ class UltiEffects {
 
   /// Dust and streaks whirling round the spinning bat.
   static ParticleDesign BatVortex();
+  /// A pale whirl of air round the spinning robot, as wide as the bat's reach.
+  static void SpinDisc(SceneObject& parent);
   /// A bright band left by the bat's tip.
   static ParticleDesign BatTrail();
   /// Flames round a glove.
   static ParticleDesign GloveFlames();
+  /// A ring of flames licking up round a raging robot's wheels.
+  static ParticleDesign RageRing();
   /// The see-through glow round a raging robot; the ulti fades its material in and out.
   static MeshRenderer& RageGlow(SceneObject& parent);
 

@@ -103,6 +103,7 @@ void RigBaseball(SceneObject& ultis, SceneObject& mount, SceneObject* controls) 
   BoxCollider& trigger = box.Add<BoxCollider>({.Size = {4.4f, 1.8f, 4.4f}, .IsTrigger = true});
   trigger.SetEnabled(false);
   ParticleSystem& vortex = P::Emitter(box, "Vortex", UltiEffects::BatVortex(), {0.0f, -0.4f, 0.0f});
+  UltiEffects::SpinDisc(box);
   SceneObject* bat = WeaponOf(mount, WeaponType::Baseball);
   SceneObject* tip = bat ? Find(*bat, R::HitPoint) : nullptr;
   ParticleSystem& trail = P::Emitter(tip ? *tip : box, "SpinTrail", UltiEffects::BatTrail());
@@ -124,7 +125,7 @@ void RigBaseball(SceneObject& ultis, SceneObject& mount, SceneObject* controls) 
 }
 
 SceneObject& Shockwave(SceneObject& parent) {
-  SceneObject& ring = Child(parent, "Roar", {0.0f, -0.6f, 0.0f});
+  SceneObject& ring = Child(parent, "Roar", {0.0f, -0.9f, 0.0f});
   static const auto torus = MeshAsset::Make(
       [] { return ModelBuilder().Add(MeshKit::Torus(1.1f, 0.07f, 32, 6), Color::Hex(0xFF7A2E), {}, 2.0f).Build(); });
   ring.Add<MeshRenderer>(torus, Material::Glowing(Color::Hex(0xFF7A2E), 2.0f)).Shadows = ShadowMode::None;
@@ -142,6 +143,9 @@ void RigBoxer(SceneObject& ultis, const SceneObject& mount) {
   for (SceneObject* glove : {right, left}) {
     if (glove) rage._boksorUltiFX.emplace_back(&P::Emitter(*glove, "RageFlames", UltiEffects::GloveFlames()));
   }
+  ParticleSystem& ring = P::Emitter(ulti, "RageRing", UltiEffects::RageRing(), {0.0f, -0.95f, 0.0f});
+  ring.GetTransform().SetLocalRotation(FromEuler({-90.0f, 0.0f, 0.0f}));
+  rage._boksorUltiFX.emplace_back(&ring);
   rage._boxerRenderers.emplace_back(&UltiEffects::RageGlow(ulti));
   rage._animator = &ulti.Add<Animator>(UltiMotion::BoxerRage());
   rage._handHitSFX_01 = &Voice(Child(ulti, "RoarVoice"), UltiVoices::BoxerRoarClip(), 0.9f);
@@ -156,7 +160,7 @@ void RigRocket(SceneObject& ultis) {
   ulti.Add<Ulti_Rocket>({._atomBombController = &UltiEffects::AtomBomb,
                          ._aimTarget = &marker,
                          ._altitute = 14.0f,
-                         ._distanceMultiplyer = 8.0f,
+                         ._distanceMultiplyer = 6.0f,
                          ._atomIndicatorFX = &UltiEffects::AtomIndicator,
                          ._particleRadiusMultiplier = 1.0f,
                          ._indicatorLife = 1.6f});
@@ -190,7 +194,7 @@ void RigTurret(SceneObject& ultis) {
                          ._turretInvalidFX = &no,
                          ._rayPosition = &ray,
                          ._turretBuildLayer = AllLayers,
-                         ._distanceMultiplyer = 6.0f,
+                         ._distanceMultiplyer = 4.5f,
                          ._aimTarget = &aim,
                          ._buildOffset = {0.0f, 0.02f, 0.0f}});
 }
