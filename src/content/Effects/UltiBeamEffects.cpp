@@ -46,6 +46,8 @@ SceneObject& UltiEffects::TeslaBeam(SceneObject& parent, Vector3 at) {
   line.Style.StartColor = Arc;
   line.Style.EndColor = Color::Hex(0x3FA9FF);
   line.Style.Brightness = 1.6f;
+  // Over a bright floor it keeps its colour rather than adding up to white.
+  line.GetMaterial().Blend = BlendMode::Transparent;
   line.SetPositionCount(2);
   static const auto orb =
       MeshAsset::Make([] { return ModelBuilder().Add(MeshKit::Sphere(0.22f, 14, 8), Arc, {}, 3.0f).Build(); });

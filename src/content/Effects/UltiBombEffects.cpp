@@ -20,7 +20,7 @@ constexpr Color Glow = Color::Hex(0xFFC933);
 
 MeshRenderer& Flat(SceneObject& object, const std::shared_ptr<MeshAsset>& mesh, Color color, float glow) {
   auto material = Material::Glowing(color, glow);
-  material->Blend = BlendMode::Additive;
+  material->Blend = BlendMode::Transparent;
   MeshRenderer& renderer = object.Add<MeshRenderer>(mesh, material);
   renderer.Shadows = ShadowMode::None;
   return renderer;

@@ -47,7 +47,8 @@ ParticleDesign ShellSmoke() {
 void UltiEffects::CannonShell(SceneObject& root) {
   P::PutOnShotLayer(root);
   root.Add<RigidBody>({.Mass = 0.8f, .UseGravity = false});
-  root.Add<BoxCollider>({.Size = Vector3(0.55f), .IsTrigger = true});
+  // Small, so that the twin shells leaving side by side never touch each other.
+  root.Add<BoxCollider>({.Size = Vector3(0.3f), .IsTrigger = true});
   static const auto shell = MeshAsset::Make([] {
     return ModelBuilder()
         .Add(MeshKit::Sphere(0.26f, 16, 10), Color::Hex(0x3A2E52), {.Scale = {0.9f, 0.9f, 1.3f}})
@@ -81,7 +82,7 @@ void UltiEffects::ShellBurst(SceneObject& root) {
 SceneObject& UltiEffects::LauncherCharge(SceneObject& parent, const char* name) {
   SceneObject& charge = parent.GetWorld().Create(name, &parent.GetTransform());
   static const auto orb =
-      MeshAsset::Make([] { return ModelBuilder().Add(MeshKit::Sphere(0.16f, 14, 8), Violet, {}, 2.5f).Build(); });
+      MeshAsset::Make([] { return ModelBuilder().Add(MeshKit::Sphere(0.22f, 14, 8), Violet, {}, 2.5f).Build(); });
   charge.Add<MeshRenderer>(orb, Material::Glowing(Violet, 2.0f)).Shadows = ShadowMode::None;
   ParticleDesign gather = P::Flames(Color::Hex(0xE7C6FF), Violet, 0.12f);
   gather._playOnAwake = true;
@@ -125,9 +126,9 @@ void UltiEffects::SpinDisc(SceneObject& parent) {
     }
     return model.Build();
   });
-  auto air = Material::Glowing(Color::Hex(0xFFF1B8), 1.6f);
-  air->Blend = BlendMode::Additive;
-  air->BaseColor.A = 0.7f;
+  auto air = Material::Glowing(Color::Hex(0xFFC933), 0.9f);
+  air->Blend = BlendMode::Transparent;
+  air->BaseColor.A = 0.85f;
   disc.Add<MeshRenderer>(whirl, air).Shadows = ShadowMode::None;
 }
 
@@ -172,8 +173,8 @@ MeshRenderer& UltiEffects::RageGlow(SceneObject& parent) {
   glow.GetTransform().SetLocalPosition({0.0f, -0.15f, 0.0f});
   static const auto shell =
       MeshAsset::Make([] { return ModelBuilder().Add(MeshKit::Sphere(1.15f, 24, 14), Ember).Build(); });
-  auto material = Material::Glowing(Color::Hex(0xFF5A2A), 5.0f);
-  material->Blend = BlendMode::Additive;
+  auto material = Material::Glowing(Color::Hex(0xFF5A2A), 1.5f);
+  material->Blend = BlendMode::Transparent;
   material->BaseColor.A = 0.0f;
   MeshRenderer& renderer = glow.Add<MeshRenderer>(shell, material);
   renderer.Shadows = ShadowMode::None;

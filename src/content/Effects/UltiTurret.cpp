@@ -1,5 +1,7 @@
 #include "content/Effects/UltiTurret.h"
 
+#include <algorithm>
+
 #include "content/Effects/UltiParticles.h"
 #include "content/Effects/WeaponEffects.h"
 #include "content/Screens/Style.h"
@@ -12,6 +14,7 @@
 #include "platform/Graphics/ModelBuilder.h"
 #include "platform/Net/NetworkObject.h"
 #include "platform/Physics/Collider.h"
+#include "platform/Physics/PhysicsWorld.h"
 #include "platform/Physics/RigidBody.h"
 #include "platform/Scene/World.h"
 #include "platform/Ui/Canvas.h"
@@ -131,6 +134,8 @@ void UltiTurret::Build(SceneObject& root, const UiSystem* ui) {
   design.FX_heal = &P::Emitter(root, "Heal", heal, {0.0f, 0.8f, 0.0f});
   design.FX_death = &Wreck;
   SceneObject& eyes = world.Create("Eyes", &root.GetTransform());
+  if (const PhysicsWorld* physics = PhysicsWorld::Of(world))
+    eyes.Layer = std::max(0, physics->Layers().IndexOf("Detector"));
   eyes.Add<RigidBody>({.IsKinematic = true, .UseGravity = false});
   design._enemyDetectorCollider = &eyes.Add<SphereCollider>({.Radius = design._patrolDistance, .IsTrigger = true});
   eyes.Add<TurretEnemyDetector>();

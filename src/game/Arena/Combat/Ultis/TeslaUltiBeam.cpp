@@ -77,6 +77,7 @@ const RaycastHit* TeslaUltiBeam::Stopper(const std::vector<RaycastHit>& hits) co
   for (const RaycastHit& hit : hits) {
     const IDamageable* target = UltiHits::DamageableOf(*hit.Target);
     if (target && target->UniqueId() == owner) continue;
+    // A trigger stops the beam only when it is the body of a damageable.
     if (target || !hit.Target->Trigger()) return &hit;
   }
   return nullptr;

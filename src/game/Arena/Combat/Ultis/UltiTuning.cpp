@@ -47,7 +47,10 @@ int UltiTuning::WithHeadBonus(int damage, const PlayerData& robot) {
   return levels ? HeadBonus(damage, levels->For(robot).UltiAttackIncreasePercentage) : damage;
 }
 
-IDamageable* UltiHits::DamageableOf(const Collider& collider) { return collider.Object().GetInParent<IDamageable>(); }
+IDamageable* UltiHits::DamageableOf(const Collider& collider) {
+  if (collider.Trigger()) return collider.Object().Get<IDamageable>();
+  return collider.Object().GetInParent<IDamageable>();
+}
 
 std::vector<IDamageable*> UltiHits::InSphere(World& world, Vector3 centre, float radius, int sparedId) {
   std::vector<IDamageable*> found;

@@ -34,9 +34,10 @@ class UltiHits {
  public:
   UltiHits() = delete;
 
-  /// The damageable that owns a collider: on its object or above it.
+  /// The damageable a collider is the body of: a solid's on its object or above it; a trigger's
+  /// only on its own object, so that a robot's wide detection sphere never counts as the robot.
   [[nodiscard]] static IDamageable* DamageableOf(const Collider& collider);
-  /// Every damageable with a collider in the sphere, once each, in the order the query gives,
+  /// Every damageable with a body in the sphere, once each, in the order the query gives,
   /// leaving out the one whose unique id is `sparedId`.
   [[nodiscard]] static std::vector<IDamageable*> InSphere(World& world, Vector3 centre, float radius, int sparedId);
   /// A spot a client claims, pulled in along the floor to within `reach` of `from`.
