@@ -43,8 +43,8 @@ int AreaHit::ApplyAll(const std::vector<IDamageable*>& targets) const {
   return hit;
 }
 
-bool CombatRules::IsActingPeer(const PlayerData& robot, ClientId localClientId) {
-  return robot.IsAI || robot.UniqueId == AsUniqueId(localClientId);
+bool CombatRules::IsActingPeer(const PlayerData& robot, ClientId localClientId, bool isServer) {
+  return robot.IsAI ? isServer : robot.UniqueId == AsUniqueId(localClientId);
 }
 
 bool CombatRules::IsFromOwner(const PlayerData& robot, ClientId sender) {

@@ -52,8 +52,9 @@ class CombatRules {
  public:
   CombatRules() = delete;
 
-  /// The owner test: a bot, or the robot this peer plays. Only that peer acts for the robot.
-  [[nodiscard]] static bool IsActingPeer(const PlayerData& robot, ClientId localClientId);
+  /// The owner test: the peer that acts for the robot is the server for a bot, and the robot's
+  /// own client for a human. Every other peer only shows what the acting peer tells it.
+  [[nodiscard]] static bool IsActingPeer(const PlayerData& robot, ClientId localClientId, bool isServer);
   /// A server call about `robot` counts only from the client that owns it; a bot has none.
   [[nodiscard]] static bool IsFromOwner(const PlayerData& robot, ClientId sender);
   /// A human's damage while the damage boost may be on: boost × damage, truncated toward zero.

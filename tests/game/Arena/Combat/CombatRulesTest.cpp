@@ -69,20 +69,22 @@ TEST(CombatRulesTest, OnlyTheOwnersPeerActsAndOnlyTheOwnersCallsCount) {
   struct Case {
     PlayerData Robot;
     ClientId Peer;
+    bool Server;
     bool Acts;
     bool CallCounts;
   };
   const Case cases[] = {
-      {Robot(3, false), 3, true, true},     // the owner's own client
-      {Robot(3, false), 4, false, false},   // another client
-      {Robot(0, false), 0, true, true},     // a host's own robot
-      {Robot(1000, true), 0, true, false},  // a bot: the server acts, no client may call for it
-      {Robot(1000, true), 7, true, false},
+      {Robot(3, false), 3, false, true, true},    // the owner's own client
+      {Robot(3, false), 4, false, false, false},  // another client
+      {Robot(3, false), 0, true, false, false},   // the server acts for no human
+      {Robot(0, false), 0, true, true, true},     // a host's own robot
+      {Robot(1000, true), 0, true, true, false},  // a bot: the server acts, no client may call for it
+      {Robot(1000, true), 7, false, false, false},
       // A client id is compared with unique ids after truncation to 32 bits.
-      {Robot(5, false), (ClientId{1} << 32) + 5, true, true},
+      {Robot(5, false), (ClientId{1} << 32) + 5, false, true, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CombatRules::IsActingPeer(c.Robot, c.Peer), c.Acts) << c.Robot.UniqueId << " on " << c.Peer;
+    EXPECT_EQ(CombatRules::IsActingPeer(c.Robot, c.Peer, c.Server), c.Acts) << c.Robot.UniqueId << " on " << c.Peer;
     EXPECT_EQ(CombatRules::IsFromOwner(c.Robot, c.Peer), c.CallCounts) << c.Robot.UniqueId << " from " << c.Peer;
   }
 }

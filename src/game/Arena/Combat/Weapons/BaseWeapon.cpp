@@ -46,7 +46,7 @@ void BaseWeapon::Dispose() {
 }
 
 bool BaseWeapon::PassesOwnerTest() const {
-  return _carrier && CombatRules::IsActingPeer(_carrier->Record(), LocalClientId());
+  return _carrier && CombatRules::IsActingPeer(_carrier->Record(), LocalClientId(), IsServer());
 }
 
 bool BaseWeapon::FromOwner() const { return _carrier && CombatRules::IsFromOwner(_carrier->Record(), RpcSenderId()); }

@@ -52,7 +52,7 @@ class BaseWeapon : public NetworkBehaviour, public AI_BaseWeapon {
   void OnNetworkDespawn() override { Dispose(); }
   void OnDestroy() override { Dispose(); }
 
-  /// A bot, or the robot this peer plays: the peer that acts for it.
+  /// The peer that acts for this robot: the server for a bot, the robot's own client for a human.
   [[nodiscard]] bool PassesOwnerTest() const;
   /// Inside a server call: it came from the client that owns this robot.
   [[nodiscard]] bool FromOwner() const;
