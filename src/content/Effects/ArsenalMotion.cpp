@@ -1,5 +1,7 @@
 #include "content/Effects/ArsenalMotion.h"
 
+#include <string>
+
 #include "content/Robots/RobotParts.h"
 
 namespace Gearvolt {
@@ -71,6 +73,7 @@ AnimationClip BatSwing() {
               {0.32f, {0.0f, -95.0f, -14.0f}},
               {t, {0.0f, 0.0f, 0.0f}}},
              Interpolation::Smooth)
+      .Active(std::string(R::HitPoint) + "/" + ArsenalMotion::SwingTrail, {{0.0f, true}, {0.42f, false}})
       .Event(0.16f, "AttackBegin")
       .Event(t, "AttackEnd");
 }

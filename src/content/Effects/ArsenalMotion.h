@@ -16,6 +16,8 @@ class ArsenalMotion {
   /// Seconds of the bat's swing and the glove's punch at playback speed 1.
   static constexpr float SwingLength = 0.9f;
   static constexpr float PunchLength = 0.5f;
+  /// The bat's streak through the air, shown only while it swings.
+  static constexpr const char* SwingTrail = "SwingTrail";
 
   /// "Idle"; "Attack_Begin" raises the pods to aim; "Attack" kicks them back at each missile.
   static std::shared_ptr<const AnimatorController> Mortar();

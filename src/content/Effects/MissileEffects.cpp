@@ -99,7 +99,7 @@ std::shared_ptr<MeshAsset> MarkerMesh() {
 
 std::shared_ptr<MeshAsset> RingMesh() {
   static const auto mesh =
-      MeshAsset::Make([] { return ModelBuilder().Add(MeshKit::Torus(2.4f, 0.12f, 40, 6), Exhaust, {}, 1.0f).Build(); });
+      MeshAsset::Make([] { return ModelBuilder().Add(MeshKit::Torus(2.4f, 0.07f, 40, 6), Exhaust, {}, 1.0f).Build(); });
   return mesh;
 }
 
@@ -113,12 +113,12 @@ void MissileEffects::Missile(SceneObject& root) {
   root.Add<MeshRenderer>(MissileMesh(), Material::Make(Color::White())).Shadows = ShadowMode::None;
   root.Add<NoseAlongFlight>();
   TrailRenderer& trail = root.Add<TrailRenderer>();
-  trail.Lifetime = 0.45f;
+  trail.Lifetime = 0.5f;
   trail.MinVertexDistance = 0.05f;
-  trail.Style.StartWidth = 0.22f;
-  trail.Style.EndWidth = 0.05f;
-  trail.Style.StartColor = Color::Hex(0xFFF1D6);
-  trail.Style.EndColor = Color::Hex(0xC9CED6, 0.0f);
+  trail.Style.StartWidth = 0.26f;
+  trail.Style.EndWidth = 0.08f;
+  trail.Style.StartColor = Color::Hex(0xFFD9A0);
+  trail.Style.EndColor = Color::Hex(0x8E949C, 0.0f);
   trail.GetMaterial().Blend = BlendMode::Transparent;
   EffectKit::PlacedSound(root, ArsenalVoices::MissileLaunchClip(), false, 0.7f);
   ParticleSystem& smoke = EffectKit::Emitter(root, "Smoke", EffectKit::Smoke(0, {0.14f, 0.24f}, true));

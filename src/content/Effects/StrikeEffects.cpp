@@ -78,9 +78,9 @@ ParticleDesign Streaks(int count, Color color) {
           ._looping = false,
           ._rateOverTime = 0.0f,
           ._bursts = {{0.0f, count}},
-          ._lifetime = {0.12f, 0.25f},
-          ._speed = {6.0f, 11.0f},
-          ._size = {0.1f, 0.2f},
+          ._lifetime = {0.15f, 0.3f},
+          ._speed = {5.0f, 9.0f},
+          ._size = {0.16f, 0.3f},
           ._endSize = 0.1f,
           ._startColor = color,
           ._endColor = color.WithAlpha(0.0f),
@@ -92,7 +92,7 @@ ParticleDesign Streaks(int count, Color color) {
 
 void Impact(SceneObject& root, Color flash, float size, Color bits, std::shared_ptr<AudioClip> sound) {
   EffectKit::Emitter(root, "Flash", EffectKit::Flash(flash, size, 0.09f));
-  EffectKit::Emitter(root, "Streaks", Streaks(16, bits));
+  EffectKit::Emitter(root, "Streaks", Streaks(22, bits));
   EffectKit::Emitter(root, "Bits", EffectKit::Sparks(14, 6.0f, bits, Color::Hex(0x8A5A2B), -14.0f));
   EffectKit::Emitter(root, "Dust", EffectKit::Smoke(8, {0.35f, 0.55f}, false, Color::Hex(0xB9A48A)));
   EffectKit::PlacedSound(root, std::move(sound), true, 1.0f);
@@ -112,11 +112,11 @@ void StrikeEffects::Bolt(SceneObject& root) {
 }
 
 ParticleDesign StrikeEffects::CoilSparks() {
-  return {._maxParticles = 40,
-          ._rateOverTime = 45.0f,
-          ._lifetime = {0.08f, 0.2f},
+  return {._maxParticles = 60,
+          ._rateOverTime = 80.0f,
+          ._lifetime = {0.1f, 0.25f},
           ._speed = {1.5f, 4.0f},
-          ._size = {0.04f, 0.09f},
+          ._size = {0.1f, 0.2f},
           ._startColor = Core,
           ._endColor = Electric.WithAlpha(0.0f),
           ._shape = EmitterShape::Sphere,
@@ -140,9 +140,21 @@ ParticleDesign StrikeEffects::CoilBall() {
           ._brightness = 2.5f};
 }
 
-void StrikeEffects::BatHit(SceneObject& root) { Impact(root, Star, 1.6f, Gold, ArsenalVoices::BatHitClip()); }
+void StrikeEffects::BatHit(SceneObject& root) { Impact(root, Star, 1.3f, Gold, ArsenalVoices::BatHitClip()); }
 
-void StrikeEffects::BatHitWide(SceneObject& root) { Impact(root, Star, 2.1f, Gold, ArsenalVoices::BatHitClip()); }
+void StrikeEffects::BatHitWide(SceneObject& root) { Impact(root, Star, 1.7f, Gold, ArsenalVoices::BatHitClip()); }
+
+void StrikeEffects::SwingTrail(SceneObject& holder) {
+  TrailRenderer& trail = holder.Add<TrailRenderer>();
+  trail.Lifetime = 0.16f;
+  trail.MinVertexDistance = 0.04f;
+  trail.Style.StartWidth = 0.55f;
+  trail.Style.EndWidth = 0.0f;
+  trail.Style.StartColor = Star.WithAlpha(0.9f);
+  trail.Style.EndColor = Gold.WithAlpha(0.0f);
+  trail.Style.Brightness = 1.6f;
+  holder.SetActive(false);
+}
 
 void StrikeEffects::GloveHit(SceneObject& root) {
   Impact(root, Pow, 1.4f, Color::Hex(0xFFB23D), ArsenalVoices::GloveHitClip());

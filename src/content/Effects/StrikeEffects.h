@@ -27,6 +27,8 @@ class StrikeEffects {
   static void BatHit(SceneObject& root);
   /// The same with a wider star.
   static void BatHitWide(SceneObject& root);
+  /// The bat's streak through the air, on a holder that its swing shows and hides.
+  static void SwingTrail(SceneObject& holder);
   /// A glove landing: a red-orange pow and a ring of dust.
   static void GloveHit(SceneObject& root);
   /// The same, brighter.

@@ -183,6 +183,9 @@ void RigLightning(SceneObject& weapon, const Database* data) {
 }
 
 void RigBaseball(SceneObject& weapon, const Database* data) {
+  if (const Handle<SceneObject> tip = PointOf(weapon, R::HitPoint)) {
+    StrikeEffects::SwingTrail(Child(*tip, ArsenalMotion::SwingTrail, Vector3(0.0f)));
+  }
   weapon.Add<Animator>(ArsenalMotion::Baseball());
   Voice(weapon, ArsenalVoices::BatSwingClip(), 0.8f);
   Baseball& bat =
