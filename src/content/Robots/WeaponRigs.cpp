@@ -1,16 +1,29 @@
 #include "content/Robots/WeaponRigs.h"
 
 #include "content/Effects/AimGuide.h"
+#include "content/Effects/ArsenalMotion.h"
+#include "content/Effects/MissileEffects.h"
+#include "content/Effects/StrikeEffects.h"
 #include "content/Effects/WeaponEffects.h"
 #include "content/Effects/WeaponMotion.h"
 #include "content/Robots/RobotParts.h"
+#include "content/Sounds/Weapons/ArsenalVoices.h"
 #include "content/Sounds/Weapons/WeaponVoices.h"
+#include "game/Arena/AIPlayer/AI_Lightning.h"
+#include "game/Arena/AIPlayer/AI_Melee.h"
+#include "game/Arena/AIPlayer/AI_Mortar.h"
+#include "game/Arena/Combat/Weapons/Baseball.h"
+#include "game/Arena/Combat/Weapons/Boxer.h"
 #include "game/Arena/Combat/Weapons/Cannon.h"
+#include "game/Arena/Combat/Weapons/LightningWeapon.h"
 #include "game/Arena/Combat/Weapons/Minigun.h"
+#include "game/Arena/Combat/Weapons/Mortar.h"
 #include "game/Arena/Combat/Weapons/WeaponMarker.h"
 #include "game/Data/Database.h"
 #include "platform/Animation/Animator.h"
 #include "platform/Audio/AudioSource.h"
+#include "platform/Physics/Collider.h"
+#include "platform/Physics/RigidBody.h"
 
 namespace Gearvolt {
 namespace {
@@ -91,6 +104,111 @@ void RigMinigun(SceneObject& weapon, const Database* data) {
   Guide(weapon, minigun, minigun.WeaponRadius());
 }
 
+SceneObject& Child(SceneObject& parent, const char* name, Vector3 at) {
+  SceneObject& child = parent.GetWorld().Create(name, &parent.GetTransform());
+  child.GetTransform().SetLocalPosition(at);
+  return child;
+}
+
+/// A voice of its own on a child, for a weapon that speaks two ways at once.
+Handle<AudioSource> ChildVoice(SceneObject& weapon, const char* name, std::shared_ptr<AudioClip> clip, float volume) {
+  SceneObject& holder = Child(weapon, name, Vector3(0.0f));
+  Voice(holder, std::move(clip), volume);
+  return holder.Get<AudioSource>();
+}
+
+Handle<ParticleSystem> EffectAt(const Handle<SceneObject>& point, const char* name, const ParticleDesign& design) {
+  if (!point) return nullptr;
+  SceneObject& holder = Child(*point, name, Vector3(0.0f));
+  return &holder.Add<ParticleSystem>(design);
+}
+
+void RigMortar(SceneObject& weapon, SceneObject& socket, const Database* data) {
+  weapon.Add<Animator>(ArsenalMotion::Mortar());
+  Voice(weapon, ArsenalVoices::MortarAimClip(), 0.6f);
+  const Handle<SceneObject> right = PointOf(weapon, R::LauncherRight);
+  const Handle<SceneObject> left = PointOf(weapon, R::LauncherLeft);
+  // The marker turns with the turret, not with the pods' kick.
+  SceneObject& marker = Child(socket, "MortarMarker", Vector3(0.0f));
+  MissileEffects::Marker(marker);
+  marker.SetActive(false);
+  weapon.Add<Mortar>({._reach = 9.0f,
+                      ._projectile = &MissileEffects::Missile,
+                      ._targetFieldPoint = &marker,
+                      ._projectileSpawnPointRight = right,
+                      ._projectileSpawnPointLeft = left,
+                      ._projectileDuration = 0.85f,
+                      .numJumps = 1,
+                      .jumpPower = 3.5f,
+                      .ease = Ease::Linear,
+                      ._fireIntervalEachProjectile = 0.2f,
+                      ._muzzleFXLeft = EffectAt(left, "Flash", MissileEffects::LaunchFlash()),
+                      ._muzzleFXRight = EffectAt(right, "Flash", MissileEffects::LaunchFlash()),
+                      ._distanceMultiplyer = 9.0f,
+                      ._aimAccuracyDifficulty = 0.6f,
+                      ._asset = data ? data->MultipleMissilesSO : nullptr});
+  weapon.Add<AI_Mortar>();
+}
+
+/// A damage zone ahead of one coil, off until a release opens it.
+Handle<BoxCollider> Zone(SceneObject& weapon, const char* name, float side, float reach) {
+  SceneObject& zone = Child(weapon, name, {side, 0.0f, reach * 0.5f + 0.3f});
+  zone.Add<RigidBody>({.IsKinematic = true, .UseGravity = false});
+  return &zone.Add<BoxCollider>({.Size = {1.3f, 2.2f, reach}, .IsTrigger = true});
+}
+
+void RigLightning(SceneObject& weapon, const Database* data) {
+  weapon.Add<Animator>(ArsenalMotion::Lightning());
+  const Handle<SceneObject> right = PointOf(weapon, R::BoltRight);
+  const Handle<SceneObject> left = PointOf(weapon, R::BoltLeft);
+  const float reach = StrikeEffects::BoltLength;
+  ParticleDesign sparks = StrikeEffects::CoilSparks();
+  LightningWeapon& lightning = weapon.Add<LightningWeapon>(
+      {._reach = reach,
+       ._lightningFxLeft = &StrikeEffects::Bolt,
+       ._lightningFxRight = &StrikeEffects::Bolt,
+       ._blastRightFx = EffectAt(right, "Sparks", sparks),
+       ._blastLeftFx = EffectAt(left, "Sparks", sparks),
+       ._ballBlastRightFx = EffectAt(right, "Ball", StrikeEffects::CoilBall()),
+       ._ballBlastLeftFx = EffectAt(left, "Ball", StrikeEffects::CoilBall()),
+       ._lightningVFXSpawnPointLeft = left,
+       ._lightningVFXSpawnPointRight = right,
+       ._boxColliderLeft = Zone(weapon, "ZoneLeft", -0.45f, reach),
+       ._boxColliderRight = Zone(weapon, "ZoneRight", 0.45f, reach),
+       ._lightningChargeAudio = ChildVoice(weapon, "Charge", ArsenalVoices::LightningChargeClip(), 0.6f),
+       ._lightningShootAudio = ChildVoice(weapon, "Zap", ArsenalVoices::LightningZapClip(), 0.9f),
+       ._asset = data ? data->Lightning_SO : nullptr});
+  Guide(weapon, lightning, reach);
+  weapon.Add<AI_Lightning>(AI_LightningDesign{});
+}
+
+void RigBaseball(SceneObject& weapon, const Database* data) {
+  if (const Handle<SceneObject> tip = PointOf(weapon, R::HitPoint)) {
+    StrikeEffects::SwingTrail(Child(*tip, ArsenalMotion::SwingTrail, Vector3(0.0f)));
+  }
+  weapon.Add<Animator>(ArsenalMotion::Baseball());
+  Voice(weapon, ArsenalVoices::BatSwingClip(), 0.8f);
+  Baseball& bat =
+      weapon.Add<Baseball>({._reach = 1.6f,
+                            ._hitBoxPoint = PointOf(weapon, R::HitPoint),
+                            ._hitFX = {&StrikeEffects::BatHit, &StrikeEffects::BatHitWide, &StrikeEffects::BatHit},
+                            ._asset = data ? data->BaseballSO : nullptr});
+  Guide(weapon, bat, 2.4f);
+  weapon.Add<AI_Baseball>(AI_MeleeDesign{});
+}
+
+void RigBoxer(SceneObject& weapon, const Database* data) {
+  weapon.Add<Animator>(ArsenalMotion::Boxer());
+  Voice(weapon, ArsenalVoices::GloveSwingClip(), 0.8f);
+  Boxer& glove =
+      weapon.Add<Boxer>({._reach = 1.4f,
+                         ._hitBoxPoint = PointOf(weapon, R::HitPoint),
+                         ._hitFX = {&StrikeEffects::GloveHit, &StrikeEffects::GloveHitBright, &StrikeEffects::GloveHit},
+                         ._asset = data ? data->BoxerSO : nullptr});
+  Guide(weapon, glove, 2.0f);
+  weapon.Add<AI_Boxer>(AI_MeleeDesign{});
+}
+
 }  // namespace
 
 SceneObject& WeaponRigs::Mount(SceneObject& weaponSocket, WeaponType type, Paint paint) {
@@ -99,6 +217,10 @@ SceneObject& WeaponRigs::Mount(SceneObject& weaponSocket, WeaponType type, Paint
   const Database* data = Database::Instance.Get();
   if (type == WeaponType::Cannon) RigCannon(weapon, data);
   if (type == WeaponType::Minigun) RigMinigun(weapon, data);
+  if (type == WeaponType::MultipleMissiles) RigMortar(weapon, weaponSocket, data);
+  if (type == WeaponType::Lightning) RigLightning(weapon, data);
+  if (type == WeaponType::Baseball) RigBaseball(weapon, data);
+  if (type == WeaponType::Boxer) RigBoxer(weapon, data);
   return weapon;
 }
 

@@ -13,8 +13,8 @@ class WeaponRigs {
  public:
   WeaponRigs() = delete;
 
-  /// Hangs one weapon of that kind at the socket and returns it. Its balance comes from the data
-  /// hub; without one it fires nothing. Kinds without a behaviour yet are their model alone.
+  /// Hangs one weapon of that kind at the socket and returns it, with its bot control. Its
+  /// balance comes from the data hub; without one it fires nothing.
   static SceneObject& Mount(SceneObject& weaponSocket, WeaponType type, Paint paint = Paint::BeyazGri);
   /// Hangs every kind, hidden: the robot's weapon handler shows the one its record names.
   static void MountAll(SceneObject& weaponSocket, Paint paint = Paint::BeyazGri);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Arena/Combat/CombatRules.h"
 #include "game/Arena/Combat/Weapons/WeaponCarrier.h"
 #include "game/Data/Interfaces.h"
 #include "game/Feedback/Settings.h"
@@ -87,33 +88,14 @@ void Projectile::OnTriggerEnter(Collider& other) {
   CloseProjectile();
 }
 
-std::vector<IDamageable*> Projectile::TargetsInArea() const {
-  std::vector<IDamageable*> targets;
-  const PhysicsWorld* physics = PhysicsWorld::Of(GetWorld());
-  if (!physics) return targets;
-  for (Collider* collider : physics->OverlapSphere(GetTransform().Position(), _damageAreaRadius)) {
-    IDamageable* target = collider->Object().GetInParent<IDamageable>();
-    if (!target || target->UniqueId() == _ownerUniqueID) continue;
-    if (std::find(targets.begin(), targets.end(), target) == targets.end()) targets.push_back(target);
-  }
-  return targets;
-}
-
 void Projectile::ApplyAreaDamage() {
-  for (IDamageable* target : TargetsInArea()) HitTarget(*target);
-}
-
-void Projectile::HitTarget(IDamageable& target) const {
-  // A prop belongs to no team, so no team check spares it.
-  const auto* part = dynamic_cast<const Component*>(&target);
-  const bool robot = part && RobotOf(part->Object());
-  if (_gameMode == GameMode::TeamDeathmatch && robot && target.Team() == _ownerTeam) return;
-  if (_powerUpType == PowerUpType::Frost) {
-    if (auto* frozable = dynamic_cast<IFrozable*>(&target)) frozable->Frost(_ownerUniqueID);
-  } else if (_powerUpType == PowerUpType::Burn) {
-    if (auto* burnable = dynamic_cast<IBurnable*>(&target)) burnable->Burn(_ownerUniqueID);
-  }
-  target.TakeDamage(_damage, _ownerUniqueID);
+  const AreaHit hit{.Damage = _damage,
+                    .HitterUniqueId = _ownerUniqueID,
+                    .HitterTeam = _ownerTeam,
+                    .Mode = _gameMode,
+                    .Spares = TeamRule::SparedInTeamDeathmatch,
+                    .PowerUp = _powerUpType};
+  hit.ApplyAll(CombatRules::DamageablesIn(GetWorld(), GetTransform().Position(), _damageAreaRadius, _ownerUniqueID));
 }
 
 void Projectile::SpawnHit() {

@@ -66,8 +66,6 @@ class Projectile final : public NetworkBehaviour, public TriggerListener, public
  private:
   Routine CloseAfterLifetime();
   void ApplyAreaDamage();
-  [[nodiscard]] std::vector<IDamageable*> TargetsInArea() const;
-  void HitTarget(IDamageable& target) const;
 
   RigidBody* _rb = nullptr;
   BoxCollider* _boxCollider = nullptr;

@@ -1,5 +1,6 @@
 #include "game/Arena/Combat/Weapons/BaseWeapon.h"
 
+#include "game/Arena/Combat/CombatRules.h"
 #include "game/Arena/Combat/Weapons/WeaponCarrier.h"
 #include "game/Arena/Combat/Weapons/WeaponHandler.h"
 #include "game/Data/Events/MatchEvents.h"
@@ -45,12 +46,13 @@ void BaseWeapon::Dispose() {
 }
 
 bool BaseWeapon::PassesOwnerTest() const {
-  return _carrier && (_carrier->IsAI() || _carrier->UniqueId() == static_cast<int>(LocalClientId()));
+  return _carrier && CombatRules::IsActingPeer(_carrier->Record(), LocalClientId(), IsServer());
 }
 
+bool BaseWeapon::FromOwner() const { return _carrier && CombatRules::IsFromOwner(_carrier->Record(), RpcSenderId()); }
+
 int BaseWeapon::BoostedDamage(int damage) const {
-  if (!IsPowerUpEquipmentActive) return damage;
-  return static_cast<int>(PowerUpEquipmentMultiplier * static_cast<float>(damage));
+  return CombatRules::BoostedDamage(damage, IsPowerUpEquipmentActive, PowerUpEquipmentMultiplier);
 }
 
 }  // namespace Gearvolt

@@ -37,6 +37,9 @@ class BaseWeapon : public NetworkBehaviour, public AI_BaseWeapon {
 
   void InitWeapon(WeaponType weapon, int uniqueId);
   void SetFrozenState(std::uint64_t clientID, bool isFrozen);
+  /// What a bot's brain presses: the weapon itself, or the bot control that judges when.
+  [[nodiscard]] AI_BaseWeapon& BotTrigger() { return _botTrigger ? *_botTrigger : *this; }
+  void SetBotTrigger(AI_BaseWeapon* trigger) { _botTrigger = trigger; }
   virtual void Dispose();
 
  protected:
@@ -49,8 +52,10 @@ class BaseWeapon : public NetworkBehaviour, public AI_BaseWeapon {
   void OnNetworkDespawn() override { Dispose(); }
   void OnDestroy() override { Dispose(); }
 
-  /// A bot, or the robot this peer plays: the peer that acts for it.
+  /// The peer that acts for this robot: the server for a bot, the robot's own client for a human.
   [[nodiscard]] bool PassesOwnerTest() const;
+  /// Inside a server call: it came from the client that owns this robot.
+  [[nodiscard]] bool FromOwner() const;
   /// Damage of a human's shot from the asset's damage, with the damage boost.
   [[nodiscard]] int BoostedDamage(int damage) const;
 
@@ -58,6 +63,7 @@ class BaseWeapon : public NetworkBehaviour, public AI_BaseWeapon {
   float _weaponRadius;
   WeaponHandler* _weaponHandler = nullptr;
   IWeaponCarrier* _carrier = nullptr;
+  AI_BaseWeapon* _botTrigger = nullptr;
 };
 
 }  // namespace Gearvolt

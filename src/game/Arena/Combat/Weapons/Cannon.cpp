@@ -94,8 +94,7 @@ void Cannon::SpawnVolley(int damage, float damageAreaRadius) {
 }
 
 void Cannon::OnProjectileActionServer(int damage, float damageAreaRadius) {
-  if (!_carrier || !Asset() || _carrier->IsAI()) return;
-  if (static_cast<int>(static_cast<std::uint32_t>(RpcSenderId())) != _carrier->UniqueId()) return;
+  if (!FromOwner() || !Asset()) return;
   const ShotClaim claim = ShotLimit::Bound({damage, damageAreaRadius}, _levels, _carrier->Record(), Asset()->Damage,
                                            Asset()->DamageAreaRadius);
   OnProjectileActionSyncClientRpc(claim.Damage, claim.DamageAreaRadius);

@@ -44,11 +44,6 @@ void Minigun::SetAttacking(bool attacking) {
   if (_animator) _animator->SetBool(IsAttackingFlag, attacking);
 }
 
-bool Minigun::FromOwner() const {
-  return _carrier && !_carrier->IsAI() &&
-         static_cast<int>(static_cast<std::uint32_t>(RpcSenderId())) == _carrier->UniqueId();
-}
-
 void Minigun::OnFingerDown() {
   if (!PassesOwnerTest()) return;
   if (_isCooldownWaiting || !IsThereAnyAvailableProjectile) return;

@@ -70,7 +70,6 @@ class Minigun final : public BaseRangedWeapon, public Designed<MinigunDesign> {
   Routine BotRelease();
   void PlayFire(int projectileOrder, int damage);
   void SetAttacking(bool attacking);
-  [[nodiscard]] bool FromOwner() const;
   void OnFingerDownServer();
   void OnFingerDownClient();
   void OnSpawnProjectileServer(int damage);

@@ -36,7 +36,7 @@ PowerUpType RobotWeaponCarrier::GetPowerUp() {
 std::vector<Collider*> RobotWeaponCarrier::OwnColliders() const { return Object().GetAll<Collider>(); }
 
 void RobotWeaponCarrier::ArmBot(BaseWeapon& weapon, float reach) {
-  if (auto* control = Get<AI_WeaponController>()) control->InitWeapon(&weapon);
+  if (auto* control = Get<AI_WeaponController>()) control->InitWeapon(&weapon.BotTrigger());
   if (auto* detector = Object().GetInChildren<AI_EnemyDetector>(true)) detector->SetDetectionRadius(reach);
 }
 

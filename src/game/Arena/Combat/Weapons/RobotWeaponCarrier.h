@@ -17,7 +17,7 @@ class RobotWeaponCarrier final : public Component, public IWeaponCarrier {
   [[nodiscard]] bool IsLocalPlayer() const override;
   PowerUpType GetPowerUp() override;
   [[nodiscard]] std::vector<Collider*> OwnColliders() const override;
-  /// The bot's weapon control takes the weapon, and its enemy detector the weapon's reach.
+  /// The bot's weapon control takes the weapon's bot trigger, and its enemy detector the weapon's reach.
   void ArmBot(BaseWeapon& weapon, float reach) override;
   void PlayHitShake() override;
 

@@ -1,0 +1,93 @@
+#include "content/Effects/EffectKit.h"
+
+#include "platform/Audio/AudioSource.h"
+#include "platform/Physics/PhysicsWorld.h"
+#include "platform/Scene/World.h"
+
+namespace Gearvolt {
+
+void EffectKit::PutOnShotLayer(SceneObject& object) {
+  if (const PhysicsWorld* physics = PhysicsWorld::Of(object.GetWorld())) {
+    if (const int layer = physics->Layers().IndexOf("Projectile"); layer >= 0) object.Layer = layer;
+  }
+}
+
+AudioSource& EffectKit::PlacedSound(SceneObject& object, std::shared_ptr<AudioClip> clip, bool playOnAwake,
+                                    float volume) {
+  AudioSource& source = object.Add<AudioSource>({._volume = volume,
+                                                 ._playOnAwake = playOnAwake,
+                                                 ._spatialBlend = 1.0f,
+                                                 ._minDistance = 4.0f,
+                                                 ._maxDistance = 60.0f});
+  source.SetClip(std::move(clip));
+  return source;
+}
+
+ParticleSystem& EffectKit::Emitter(SceneObject& parent, const char* name, const ParticleDesign& design, Vector3 euler) {
+  SceneObject& object = parent.GetWorld().Create(name, &parent.GetTransform());
+  object.GetTransform().SetLocalRotation(FromEuler(euler));
+  return object.Add<ParticleSystem>(design);
+}
+
+ParticleDesign EffectKit::Flash(Color color, float size, float life) {
+  return {._maxParticles = 2,
+          ._duration = life,
+          ._looping = false,
+          ._rateOverTime = 0.0f,
+          ._bursts = {{0.0f, 1}},
+          ._lifetime = {life, life},
+          ._speed = {0.0f, 0.0f},
+          ._size = {size, size},
+          ._endSize = 1.6f,
+          ._startColor = color,
+          ._endColor = color.WithAlpha(0.0f),
+          ._shape = EmitterShape::Point,
+          ._brightness = 4.0f};
+}
+
+ParticleDesign EffectKit::Sparks(int count, float speed, Color hot, Color cool, float gravity) {
+  return {._maxParticles = count,
+          ._duration = 0.8f,
+          ._looping = false,
+          ._rateOverTime = 0.0f,
+          ._bursts = {{0.0f, count}},
+          ._lifetime = {0.2f, 0.5f},
+          ._speed = {speed * 0.5f, speed},
+          ._size = {0.05f, 0.12f},
+          ._startColor = hot,
+          ._endColor = cool.WithAlpha(0.0f),
+          ._gravity = {0.0f, gravity, 0.0f},
+          ._drag = 1.0f,
+          ._shape = EmitterShape::Sphere,
+          ._radius = 0.05f,
+          ._brightness = 2.5f};
+}
+
+ParticleDesign EffectKit::Smoke(int count, Vector2 size, bool looping, Color color) {
+  return {._maxParticles = looping ? 48 : count,
+          ._duration = looping ? 1.0f : 1.6f,
+          ._looping = looping,
+          ._rateOverTime = looping ? 40.0f : 0.0f,
+          ._bursts = looping ? std::vector<ParticleBurst>{} : std::vector<ParticleBurst>{{0.1f, count}},
+          ._lifetime = {0.5f, 1.1f},
+          ._speed = {0.2f, looping ? 0.4f : 1.6f},
+          ._size = size,
+          ._endSize = 2.4f,
+          ._startColor = color.WithAlpha(0.32f),
+          ._endColor = Color::Hex(0xC9CED6, 0.0f),
+          ._gravity = {0.0f, 0.6f, 0.0f},
+          ._drag = 1.5f,
+          ._shape = EmitterShape::Sphere,
+          ._radius = 0.15f,
+          ._blend = BlendMode::Transparent};
+}
+
+ParticleDesign EffectKit::FloorRing(Color color, float size, float life) {
+  ParticleDesign ring = Flash(color, size * 0.3f, life);
+  ring._endSize = 3.3f;
+  ring._brightness = 2.0f;
+  ring._startColor = color.WithAlpha(0.7f);
+  return ring;
+}
+
+}  // namespace Gearvolt
