@@ -3,6 +3,13 @@
 #include "../../Character/RobotFixture.h"
 #include "game/Arena/AIPlayer/AI_EnemyDetector.h"
 #include "game/Arena/Combat/PowerUps/PowerUp.h"
+#include "game/Arena/Combat/Projectiles/Projectile.h"
+#include "game/Arena/Combat/Weapons/Cannon.h"
+#include "game/Arena/Combat/Weapons/RobotWeaponCarrier.h"
+#include "game/Arena/Combat/Weapons/WeaponHandler.h"
+#include "game/Arena/Combat/Weapons/WeaponMarker.h"
+#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Scriptable/ScriptableData.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Physics/RigidBody.h"
 
@@ -56,6 +63,65 @@ struct PickUpArena : Arena {
     return peer.Scene.Find(name)->Get<AudioSource>()->IsPlaying();
   }
 };
+
+/// A cannon on every robot, armed by its identity as the match arms it.
+void ArmWithCannon(SceneObject& root, const Cannon_SO& asset) {
+  SceneObject& cannon = root.GetWorld().Create("Cannon", &root.GetTransform());
+  cannon.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+  cannon.SetActive(false);
+  cannon.Add<WeaponMarker>(WeaponType::Cannon);
+  SceneObject& muzzle = root.GetWorld().Create("Muzzle", &cannon.GetTransform());
+  muzzle.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.9f});
+  cannon.Add<Cannon>({._projetileSpawnPositions = {&muzzle},
+                      ._projectile =
+                          [](SceneObject& ball) {
+                            ball.Add<RigidBody>({.UseGravity = false});
+                            ball.Add<BoxCollider>({.Size = Vector3(0.3f), .IsTrigger = true});
+                            ball.Add<Projectile>({._speed = 1000.0f, ._lifeTime = 1.5f});
+                          },
+                      ._asset = &asset});
+  root.Add<RobotWeaponCarrier>();
+  WeaponHandler& handler = root.Add<WeaponHandler>();
+  root.Get<NetworkIdentity>()->InitWeapon = [&handler](const PlayerData& record) {
+    handler.InitWeapon(record.Weapon, record.UniqueId);
+  };
+}
+
+TEST(PowerUps, FrostAndBurnGoFromThePickUpToTheVictimOnEveryPeer) {
+  PickUpArena arena(false, 2);
+  auto cannon = std::make_shared<Cannon_SO>();
+  cannon->SetData({280, 1.0f, 2.0f, 3, 5.0f, 100, 101});
+  *arena.Extra = [cannon](SceneObject& root) {
+    root.Add<BoxCollider>(BoxColliderDesign{.Size = {1.4f, 1.6f, 1.4f}, .Center = {0, 0.8f, 0}, .IsTrigger = true});
+    ArmWithCannon(root, *cannon);
+  };
+  arena.Place("Ice", {0, 0, 0}, PowerUpType::Frost);
+  arena.Place("Fire", {-4, 0, 0}, PowerUpType::Burn);
+  RobotPeer& owner = *arena.Clients[0];
+  const auto player = static_cast<int>(owner.Manager.LocalClientId());
+  PlayerData shooter = Record(player);
+  shooter.Weapon = WeaponType::Cannon;
+  const NetworkObjectId human = arena.SpawnReady(shooter, static_cast<ClientId>(player));  // on the ice
+  const NetworkObjectId victim = arena.SpawnReady(Record(1001), ServerClientId, {0, 0, 6});
+  ASSERT_EQ(arena.Carried(*arena.Server, human), PowerUpType::Frost);
+
+  InputEvents::OnShootFingerUp.Raise();
+  arena.RunSeconds(0.5f);
+  for (RobotPeer* peer : arena.Peers()) EXPECT_TRUE(peer->Health(victim).IsFrosted());
+  EXPECT_EQ(arena.Carried(*arena.Server, human), PowerUpType::None) << "spent on the shot";
+
+  arena.Move(human, {-4, 0, 0}, &owner);
+  ASSERT_EQ(arena.Carried(*arena.Server, human), PowerUpType::Burn);
+  arena.Move(human, {0, 0, 0}, &owner);
+  arena.RunSeconds(2.5f);
+  const int hit = arena.Clients[1]->Health(victim).Health();
+  InputEvents::OnShootFingerUp.Raise();
+  arena.RunSeconds(0.5f);
+  const int burning = arena.Clients[1]->Health(victim).Health();
+  EXPECT_LT(burning, hit);
+  arena.RunSeconds(1.6f);
+  for (RobotPeer* peer : arena.Peers()) EXPECT_LT(peer->Health(victim).Health(), burning) << "a burn tick";
+}
 
 TEST(PowerUps, ARobotTakesItItHidesEverywhereAndComesBackForWhoeverStandsThere) {
   PickUpArena arena(true, 1);
