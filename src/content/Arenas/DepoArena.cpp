@@ -9,6 +9,7 @@
 #include "content/Arenas/DepoModels.h"
 #include "content/Arenas/DepoNavMesh.h"
 #include "content/Arenas/DepoScenery.h"
+#include "content/Arenas/PickUps.h"
 #include "game/Arena/Match/Map/MapBase.h"
 #include "platform/Graphics/Camera.h"
 #include "platform/Graphics/Lighting.h"
@@ -148,6 +149,7 @@ SceneObject& DepoArena::Build(World& world) {
   }
   Ground(world, root.GetTransform());
   Features(world, root.GetTransform());
+  PickUps::Place(root, DepoLayout::PickUpPlaces());
   Light(world, root.GetTransform());
   OverviewCamera(world, root.GetTransform());
   return root;

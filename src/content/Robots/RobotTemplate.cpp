@@ -2,6 +2,7 @@
 
 #include "content/Effects/AimGuide.h"
 #include "content/Effects/AmmoBars.h"
+#include "content/Robots/EquipmentRigs.h"
 #include "content/Robots/RobotControls.h"
 #include "content/Robots/RobotMarkers.h"
 #include "content/Robots/RobotModel.h"
@@ -72,6 +73,7 @@ void RobotTemplate::Build(SceneObject& root, const RobotTemplateSetup& setup) {
   AddWeapons(root);
   UltiRigs::Mount(root, setup.Ui);
   AddBehaviour(root, setup);
+  EquipmentRigs::Mount(root);
 }
 
 void RobotTemplate::AddBody(SceneObject& root, const RobotTemplateSetup&) {

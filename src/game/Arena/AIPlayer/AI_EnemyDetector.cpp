@@ -4,10 +4,12 @@
 
 #include "game/Arena/AIPlayer/AI_StateManager.h"
 #include "game/Arena/AIPlayer/AI_WeaponController.h"
+#include "game/Arena/Combat/PowerUps/PowerUp.h"
 #include "game/Data/Events/MatchEvents.h"
 #include "game/Data/Interfaces.h"
 #include "platform/Navigation/NavAgent.h"
 #include "platform/Physics/Collider.h"
+#include "platform/Scene/World.h"
 
 namespace Gearvolt {
 
@@ -26,6 +28,14 @@ void AI_EnemyDetector::Awake() {
   _weaponHandler = root.Get<AI_WeaponController>();
   ListenWhileEnabled(GameplayEvents::OnSomeoneDead, &AI_EnemyDetector::OnSomeoneDead);
   ListenWhileEnabled(AIEvents::OnTargetEnemyDeath, &AI_EnemyDetector::OnSomeoneDead);
+  ListenWhileEnabled(GameplayEvents::OnPowerUpInitialize, &AI_EnemyDetector::InitPowerUps);
+}
+
+void AI_EnemyDetector::OnEnable() {
+  // Pick-ups announce themselves as the arena spawns, long before a bot wakes.
+  for (PowerUp* up : GetWorld().FindAll<PowerUp>(true)) {
+    if (up->IsAnnounced()) InitPowerUps(up);
+  }
 }
 
 Transform* AI_EnemyDetector::TransformOf(const Handle<SceneObject>& object) {
@@ -124,6 +134,13 @@ bool AI_EnemyDetector::KnowPowerUp(const void* powerUp, SceneObject& place, std:
   }
   _powerUps.push_back({powerUp, &place, std::move(isAvailable)});
   return true;
+}
+
+void AI_EnemyDetector::InitPowerUps(PowerUp* up) {
+  if (!up || !KnowPowerUp(up, up->Object(),
+                          [handle = Handle<PowerUp>(up)] { return handle && handle->IsAvailableSync.Value(); }))
+    return;
+  Listen(up->IsAvailableSync.OnValueChanged, [this](bool, bool) { CheckEnemy(); });
 }
 
 void AI_EnemyDetector::SetDetectionRadius(float radius) {

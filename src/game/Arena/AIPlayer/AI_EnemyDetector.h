@@ -15,6 +15,7 @@ namespace Gearvolt {
 class AI_StateManager;
 class AI_WeaponController;
 class IDamageable;
+class PowerUp;
 
 /// What a detector asks of the match around it.
 struct AI_EnemyDetectorDesign {
@@ -38,6 +39,8 @@ class AI_EnemyDetector final : public Component, public TriggerListener, public 
   /// Learns of a power-up; its availability is asked at each choice. False when already known,
   /// so that the caller wires the availability change to CheckEnemy only once.
   bool KnowPowerUp(const void* powerUp, SceneObject& place, std::function<bool()> isAvailable);
+  /// Learns of an announced pick-up and runs a choice whenever its availability changes.
+  void InitPowerUps(PowerUp* up);
   /// The reach of the bot's weapon.
   void SetDetectionRadius(float radius);
 
@@ -49,6 +52,8 @@ class AI_EnemyDetector final : public Component, public TriggerListener, public 
 
  protected:
   void Awake() override;
+  /// Also learns of the pick-ups announced before it woke.
+  void OnEnable() override;
   void LateUpdate() override;
 
  private:

@@ -27,8 +27,10 @@ std::uint64_t FrostedId(int uniqueId) { return static_cast<std::uint64_t>(static
 void PlayerHealthHandler::Frost(int hitterUniqueId) {
   _frostHitterID = hitterUniqueId;
   TakeDamage(_frostHitDamage, hitterUniqueId);
-  // Only the server's copy of a shot decides a frost; the server tells every peer at once.
+  // Only the server's copy of a shot decides a frost; the server tells every peer at once,
+  // and a server that is no client, which hears no broadcast, freezes its own copy too.
   if (IsServer()) FrostClientRpc();
+  if (IsServer() && !IsClient()) OnFrost();
 }
 
 void PlayerHealthHandler::OnFrostRequest() {
