@@ -95,7 +95,8 @@ Label& CountdownLabel(World& world) {
   root.Add<RectTransform>();
   root.Add<Canvas>().SortOrder = 40;
   Label& label = Style::Text(root, "CountdownLabel", "", 190.0f);
-  label.Box().Anchor({0.5f, 0.42f}).Place({0.0f, 0.0f}, {900.0f, 260.0f});
+  // High in the picture, so that the player's own robot in the middle stays in sight.
+  label.Box().Anchor({0.5f, 0.27f}).Place({0.0f, 0.0f}, {900.0f, 240.0f});
   label.Tint = Style::Yellow;
   label.Tint.A = 0.0f;
   label.OutlineWidth = 6.0f;

@@ -33,7 +33,10 @@
 namespace Gearvolt {
 namespace {
 
-constexpr float OverheadHeight = 2.6f;
+constexpr float OverheadHeight = 2.75f;
+/// Robots are drawn a little over life size, so that each reads at a glance from the match
+/// camera's height; their colliders keep the real size.
+constexpr float ModelScale = 1.15f;
 
 SceneObject& Child(SceneObject& parent, const char* name, Vector3 at = Vector3(0.0f)) {
   SceneObject& child = parent.GetWorld().Create(name, &parent.GetTransform());
@@ -84,7 +87,7 @@ void RobotTemplate::AddBody(SceneObject& root, const RobotTemplateSetup&) {
   root.Add<BoxCollider>(BoxColliderDesign{.Size = {1.5f, 1.8f, 1.5f}, .Center = {0, 0.9f, 0}, .IsTrigger = true})
       .SetEnabled(false);
   root.Add<AudioSource>(AudioSourceDesign{._playOnAwake = false, ._spatialBlend = 1.0f, ._minDistance = 4.0f});
-  Child(root, "Model");
+  Child(root, "Model").GetTransform().SetLocalScale(Vector3(ModelScale));
   Child(root, "CameraRoot", {0.0f, 1.0f, 0.0f});
 }
 

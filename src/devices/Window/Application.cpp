@@ -32,6 +32,7 @@ Application::Application(const ApplicationSettings& settings, World& world, UiSy
       _renderer(std::make_unique<Renderer>()),
       _virtualTime(settings.VirtualTime),
       _drawFrames(settings.DrawFrames) {
+  _ui.SetPaintEachFrame(_drawFrames);
   FollowScreenSize();
   SDL_StartTextInput();
 }

@@ -27,7 +27,13 @@ void CollectChildren(const RectTransform& node, std::vector<RectTransform*>& out
 
 UiSystem::UiSystem(World& world) : _world(world) {
   _receiveSystem = world.AddSystem(Stage::Receive, [this](float) { Receive(); });
-  _drawSystem = world.AddSystem(Stage::Draw, [this](float) { Paint(); });
+  _drawSystem = world.AddSystem(Stage::Draw, [this](float) {
+    if (_paintEachFrame) {
+      Paint();
+    } else {
+      Layout();
+    }
+  });
   _input.Delivered.Add(this, 0, [this](const InputEvent& event) { Dispatch(event); });
 }
 

@@ -49,6 +49,9 @@ class UiSystem {
   void Layout();
   /// Lays out and paints every canvas into the draw list.
   void Paint();
+  /// Off where no frame is shown (a scripted run draws only for a picture, which paints
+  /// itself): each frame then only lays out.
+  void SetPaintEachFrame(bool paint) { _paintEachFrame = paint; }
 
   /// The widget that a touch at `point` would land on, or null.
   [[nodiscard]] Widget* HitTest(Vector2 point) const;
@@ -124,6 +127,7 @@ class UiSystem {
   std::uint64_t _pass = 0;
   int _receiveSystem = 0;
   int _drawSystem = 0;
+  bool _paintEachFrame = true;
 };
 
 /// Children of a node that take part in layout: active, with a rectangle, in sibling order.

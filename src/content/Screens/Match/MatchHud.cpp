@@ -6,6 +6,7 @@
 #include "game/Arena/Match/HUD/MatchHudGroup.h"
 #include "game/Arena/Match/HUD/ScoreboardUIManager.h"
 #include "game/Arena/Match/HUD/UI_HUDManager.h"
+#include "game/Data/Events/MatchEvents.h"
 #include "platform/Ui/Canvas.h"
 #include "platform/Ui/Layout.h"
 
@@ -187,6 +188,9 @@ void Callouts(SceneObject& root, const MatchScreenHooks& hooks, UI_HUDManager& h
     const std::string words = CalloutBanner::StreakWords(streak);
     if (!words.empty()) banner.Show(words, "", streak >= 5 ? MatchLook::Orange : MatchLook::Gold);
   });
+  // Said over the grey death look, so that a player knows at once what happened and that it passes.
+  banner.Listen(GameplayEvents::OnLocalPlayerDead,
+                [&banner] { banner.Show("WRECKED", "back in a moment", Style::Red); });
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ class MatchScreens {
   static SceneObject& BuildResult(World& world, const MatchScreenHooks& hooks);
   /// The floating damage and coin numbers above the robots.
   static void BuildWorldTexts(World& world, const UiSystem& ui, const MatchScreenHooks& hooks);
+  /// The floor chevrons that point the local robot to the enemies out of the picture.
+  static void BuildPointers(World& world, const UiSystem& ui);
   /// The rig that films the menu and, during a match, follows the local robot.
   static GameCameraManager& BuildCamera(World& world, const MatchScreenHooks& hooks);
   /// All of the above.

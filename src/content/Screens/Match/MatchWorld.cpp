@@ -1,11 +1,15 @@
 #include "content/Screens/Match/MatchLook.h"
 #include "content/Screens/Match/MatchScreens.h"
 #include "game/Arena/Match/GameManager.h"
+#include "game/Arena/Match/HUD/EnemyPointers.h"
 #include "game/Arena/Match/HUD/GlobalWorldCanvasManager.h"
 #include "game/Arena/Match/MatchRoom.h"
 #include "game/Feedback/Camera/Deathcam.h"
 #include "game/Feedback/Camera/VolumeManager.h"
 #include "platform/Graphics/CameraRig.h"
+#include "platform/Graphics/MeshKit.h"
+#include "platform/Graphics/MeshRenderer.h"
+#include "platform/Graphics/ModelBuilder.h"
 #include "platform/Ui/Canvas.h"
 
 namespace Gearvolt {
@@ -47,7 +51,41 @@ void DeathCamera(World& world, SceneObject& rig) {
   game->OnGameOver.Add<GameManager>(*game, show(false));
 }
 
+/// A glowing red chevron that lies on the floor and points along +Z.
+std::shared_ptr<MeshAsset> Chevron() {
+  static const auto chevron = MeshAsset::Make([] {
+    const std::vector<Vector2> outline{{0.0f, 0.42f}, {0.46f, -0.04f}, {0.46f, -0.3f},
+                                       {0.0f, 0.12f}, {-0.46f, -0.3f}, {-0.46f, -0.04f}};
+    return ModelBuilder()
+        .Add(MeshKit::Extrude(outline, 0.08f, 0.02f), Style::Red, {.Rotation = {90.0f, 0.0f, 0.0f}}, 0.8f)
+        .Build();
+  });
+  return chevron;
+}
+
+/// Whether a point of the world shows inside the picture, clear of its very edges.
+std::function<bool(Vector3)> InPicture(const UiSystem& ui) {
+  return [&ui, project = Canvas::ThroughMainCamera(ui)](Vector3 at) {
+    const std::optional<Vector3> pixel = project(at);
+    const Vector2 size = ui.ScreenSize();
+    return pixel && pixel->x > size.x * 0.04f && pixel->x < size.x * 0.96f && pixel->y > size.y * 0.06f &&
+           pixel->y < size.y * 0.94f;
+  };
+}
+
 }  // namespace
+
+void MatchScreens::BuildPointers(World& world, const UiSystem& ui) {
+  SceneObject& root = world.Create("EnemyPointers");
+  EnemyPointerDesign design{.Radius = 1.9f, .InView = InPicture(ui)};
+  for (int i = 0; i < 5; ++i) {
+    SceneObject& pointer = world.Create("EnemyPointer", &root.GetTransform());
+    pointer.Add<MeshRenderer>(Chevron(), Material::Make(Color::White())).Shadows = ShadowMode::None;
+    pointer.SetActive(false);
+    design.Pointers.emplace_back(pointer);
+  }
+  root.Add<EnemyPointers>(std::move(design));
+}
 
 void MatchScreens::BuildWorldTexts(World& world, const UiSystem& ui, const MatchScreenHooks& hooks) {
   world.Create("WorldTexts")
@@ -71,8 +109,9 @@ GameCameraManager& MatchScreens::BuildCamera(World& world, const MatchScreenHook
   camera.Post.BloomIntensity = 0.9f;
   CameraRig& rig = eye.Add<CameraRig>();
   rig.Pitch = GameCameraManager::MatchPitch;
-  // About 22 m across the middle of a landscape phone's picture.
-  rig.Distance = CameraRig::DistanceForWidth(22.0f, camera.FieldOfView, 16.0f / 9.0f);
+  // About 19 m across the middle of a landscape phone's picture: close enough that the
+  // player's own robot is big on screen; the edge pointers show who is beyond.
+  rig.Distance = CameraRig::DistanceForWidth(19.0f, camera.FieldOfView, 16.0f / 9.0f);
   rig.FollowOffset = {0.0f, 1.0f, 0.0f};
   // The menu's view of the showroom, to which the rig returns after each match.
   eye.GetTransform().SetPositionAndRotation({0.0f, 2.4f, -7.5f}, FromEuler({12.0f, 0.0f, 0.0f}));
@@ -88,6 +127,7 @@ GameCameraManager& MatchScreens::BuildCamera(World& world, const MatchScreenHook
 void MatchScreens::Build(World& world, const UiSystem& ui, const MatchScreenHooks& hooks) {
   BuildCamera(world, hooks);
   BuildWorldTexts(world, ui, hooks);
+  BuildPointers(world, ui);
   BuildHud(world, hooks);
   BuildResult(world, hooks);
 }

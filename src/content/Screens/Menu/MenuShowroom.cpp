@@ -4,6 +4,7 @@
 #include "game/Frontend/Menu/CharacterHangarPositionChanger.h"
 #include "game/Frontend/Menu/ObjectRotater.h"
 #include "game/Frontend/Menu/ShowroomView.h"
+#include "game/Frontend/Widgets/HideDuringMatch.h"
 #include "game/Progression/Customize/CustomizeViewManager.h"
 #include "platform/Tween/Tweens.h"
 
@@ -132,6 +133,7 @@ void AddHangarStage(World& world, SceneObject& root) {
 SceneObject& MenuParts::BuildShowroom(World& world, Camera& camera, TouchSurface& touches,
                                       const GameServices& services) {
   SceneObject& root = world.Create("ShowroomRobot");
+  root.Add<HideDuringMatch>();  // it stands where the arena's middle is
   root.GetTransform().SetPositionAndRotation({0.0f, PodiumTop, 0.0f}, FromEuler({0.0f, StartYaw, 0.0f}));
   AddSkin(world, root);
   for (int body = 0; body < static_cast<int>(LowerBodyType::None); ++body) {

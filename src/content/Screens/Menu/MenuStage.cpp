@@ -3,6 +3,7 @@
 #include "content/Robots/RobotPaints.h"
 #include "content/Scenes/GalleryModels.h"
 #include "content/Screens/Menu/MenuParts.h"
+#include "game/Frontend/Widgets/HideDuringMatch.h"
 #include "platform/Graphics/Lighting.h"
 #include "platform/Graphics/MeshKit.h"
 #include "platform/Graphics/MeshRenderer.h"
@@ -22,6 +23,7 @@ SceneObject& Prop(World& world, const char* name, std::function<Mesh()> build, V
   SceneObject& object = world.Create(name);
   object.GetTransform().SetPositionAndRotation(at, FromEuler({0.0f, yaw, 0.0f}));
   object.Add<MeshRenderer>(MeshAsset::Make(std::move(build)), Material::Make(Color::White())).Shadows = shadows;
+  object.Add<HideDuringMatch>();  // the arena stands on the same ground
   return object;
 }
 
@@ -81,7 +83,9 @@ Mesh BackWall() {
 }  // namespace
 
 Camera& MenuParts::BuildStage(World& world) {
-  Lighting& light = world.Create("MenuLight").Add<SceneLighting>().Settings;
+  SceneObject& sky = world.Create("MenuLight");
+  sky.Add<HideDuringMatch>();  // the arena brings its own sun
+  Lighting& light = sky.Add<SceneLighting>().Settings;
   light.SunDirection = glm::normalize(Vector3{-0.45f, -1.0f, -0.55f});
   light.SunIntensity = 1.35f;
   light.FogStart = 24.0f;
@@ -112,6 +116,7 @@ Camera& MenuParts::BuildStage(World& world) {
   }
 
   SceneObject& eye = world.Create("MenuCamera");
+  eye.Add<HideDuringMatch>();
   const Quaternion look = FromEuler({9.0f, 180.0f, 0.0f});
   eye.GetTransform().SetPositionAndRotation(Vector3{0.0f, 1.2f, 0.0f} - look * Axis::Forward * 5.6f, look);
   Camera& camera = eye.Add<Camera>();
