@@ -1,5 +1,6 @@
 #include "content/Robots/RobotTemplate.h"
 
+#include "content/Arenas/ArenaFeatures.h"
 #include "content/Effects/AimGuide.h"
 #include "content/Effects/AmmoBars.h"
 #include "content/Robots/RobotControls.h"
@@ -70,6 +71,7 @@ void RobotTemplate::Build(SceneObject& root, const RobotTemplateSetup& setup) {
   }
   AddWeapons(root);
   AddBehaviour(root, setup);
+  ArenaFeatures::AddToRobot(root);
 }
 
 void RobotTemplate::AddBody(SceneObject& root, const RobotTemplateSetup&) {
