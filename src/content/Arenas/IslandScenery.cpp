@@ -49,11 +49,19 @@ Mesh MakePad() {
   return std::move(pad).Build();
 }
 
+Color Mix(Color a, Color b, float t) {
+  return {a.R + (b.R - a.R) * t, a.G + (b.G - a.G) * t, a.B + (b.B - a.B) * t, 1.0f};
+}
+
 Mesh MakeBase(Color team) {
   ModelBuilder base;
-  base.Add(Kit::RoundedBox({15.0f, 0.04f, 4.2f}, 0.02f), team.Scaled(0.55f), {.Position = {0.0f, 0.02f, 0.0f}});
-  for (float x = -6.6f; x <= 6.61f; x += 1.1f) {  // hazard chevrons along the base line
-    base.Add(Kit::RoundedBox({0.5f, 0.02f, 0.3f}, 0.01f), team, {.Position = {x, 0.05f, 2.0f}, .Rotation = {0, 35, 0}});
+  // Painted concrete, worn into the sand: the team's colour only tints it.
+  base.Add(Kit::RoundedBox({15.0f, 0.04f, 4.2f}, 0.02f), Mix(IslandModels::Dirt, team, 0.28f),
+           {.Position = {0.0f, 0.02f, 0.0f}});
+  base.Add(Kit::RoundedBox({15.2f, 0.03f, 0.18f}, 0.01f), Mix(Lane, team, 0.5f), {.Position = {0.0f, 0.03f, 2.05f}});
+  for (float x = -6.6f; x <= 6.61f; x += 1.1f) {  // chevrons along the base line
+    base.Add(Kit::RoundedBox({0.5f, 0.02f, 0.3f}, 0.01f), Mix(Lane, team, 0.45f),
+             {.Position = {x, 0.045f, 1.6f}, .Rotation = {0, 35, 0}});
   }
   for (float x : {-7.8f, 7.8f}) {  // a flag pole at each corner, behind the line
     base.Add(Kit::Cylinder(0.08f, 4.2f, 8), Color::Hex(0xC8CDD4), {.Position = {x, 2.1f, -1.6f}});
@@ -104,8 +112,8 @@ void AddPalm(ModelBuilder& shore, Vector3 at, float lean) {
   }
   const Vector3 crown = at + Vector3{lean * 0.9f, 3.7f, 0.0f};
   for (int i = 0; i < 7; ++i) {
-    shore.Add(Kit::RoundedBox({0.5f, 0.06f, 2.2f}, 0.03f), Frond,
-              {.Position = crown, .Rotation = {-28.0f, 51.4f * static_cast<float>(i), 0.0f}});
+    shore.Add(Kit::RoundedBox({0.34f, 0.05f, 2.0f}, 0.03f), i % 2 ? Frond : Frond.Scaled(0.8f),
+              {.Position = crown, .Rotation = {-38.0f, 51.4f * static_cast<float>(i), 0.0f}});
   }
   shore.Add(Kit::Sphere(0.3f, 10, 6), Trunk.Scaled(0.8f), {.Position = crown});
 }
@@ -114,20 +122,28 @@ Mesh MakeShore() {
   ModelBuilder shore;
   shore.Add(Kit::Box({400.0f, 0.2f, 400.0f}), DeepWater, {.Position = {0.0f, -0.75f, 0.0f}}, 0.05f);
   shore.Add(Kit::Box({120.0f, 0.2f, 140.0f}), IslandModels::Water, {.Position = {0.0f, -0.62f, 0.0f}}, 0.1f);
-  shore.Add(Kit::RoundedBox({56.0f, 0.8f, 72.0f}, 0.4f), IslandModels::WetSand, {.Position = {0.0f, -0.6f, 0.0f}});
-  shore.Add(Kit::RoundedBox({50.0f, 0.8f, 66.0f}, 0.4f), IslandModels::Sand, {.Position = {0.0f, -0.45f, 0.0f}});
-  shore.Add(Kit::Torus(31.5f, 0.12f, 64, 4), Foam, {.Position = {0.0f, -0.5f, 0.0f}, .Scale = {0.9f, 1.0f, 1.12f}},
-            0.2f);
-  for (Vector3 at : {Vector3{-18.5f, -0.1f, -12.0f}, Vector3{18.0f, -0.1f, -20.0f}, Vector3{-19.0f, -0.1f, 18.0f},
-                     Vector3{18.5f, -0.1f, 10.0f}, Vector3{-17.0f, -0.1f, 2.0f}, Vector3{17.0f, -0.1f, -2.0f},
-                     Vector3{-9.0f, -0.1f, -27.5f}, Vector3{10.0f, -0.1f, 27.0f}}) {
+  // A narrow beach at the ends, so the sea shows beyond each base; wider sides for the palms.
+  shore.Add(Kit::RoundedBox({52.0f, 0.8f, 55.0f}, 0.6f), IslandModels::WetSand, {.Position = {0.0f, -0.62f, 0.0f}});
+  shore.Add(Kit::RoundedBox({46.0f, 0.8f, 51.0f}, 0.6f), IslandModels::Sand, {.Position = {0.0f, -0.42f, 0.0f}});
+  for (float z : {-27.6f, 27.6f}) {
+    shore.Add(Kit::RoundedBox({50.0f, 0.05f, 0.5f}, 0.02f), Foam, {.Position = {0.0f, -0.5f, z}}, 0.2f);
+  }
+  for (Vector3 at : {Vector3{-6.0f, -0.1f, -23.6f}, Vector3{7.5f, -0.1f, -23.9f}, Vector3{-13.0f, -0.1f, 23.8f},
+                     Vector3{3.0f, -0.1f, 23.9f}, Vector3{-19.0f, -0.1f, -5.0f}, Vector3{19.5f, -0.1f, 6.0f}}) {
+    shore.Add(Kit::Dome(0.9f, 10, 4), Color::Hex(0x8E8779), {.Position = at, .Scale = {1.3f, 0.7f, 1.0f}});
+    shore.Add(Kit::Cylinder(0.1f, 2.2f, 6), Color::Hex(0x9C7B58),
+              {.Position = at + Vector3{1.8f, 0.05f, 0.3f}, .Rotation = {0, 35.0f + at.x, 90}});
+  }
+  for (Vector3 at : {Vector3{-18.5f, -0.1f, -12.0f}, Vector3{18.0f, -0.1f, -19.0f}, Vector3{-19.0f, -0.1f, 18.0f},
+                     Vector3{18.5f, -0.1f, 10.0f}, Vector3{-17.5f, -0.1f, 2.0f}, Vector3{17.5f, -0.1f, -2.0f},
+                     Vector3{-12.0f, -0.1f, -23.8f}, Vector3{12.0f, -0.1f, 23.8f}}) {
     AddPalm(shore, at, at.x < 0.0f ? -1.0f : 1.0f);
   }
   // Scrap hills on the north shore, behind the far base, and a crane over them.
   for (int i = 0; i < 5; ++i) {
     const float x = -16.0f + 8.0f * static_cast<float>(i);
-    shore.Add(Kit::Dome(4.0f + static_cast<float>(i % 2), 14, 6), Hill,
-              {.Position = {x, -0.2f, 28.5f}, .Scale = {1.3f, 0.9f, 1.0f}});
+    shore.Add(Kit::Dome(2.2f + static_cast<float>(i % 2), 14, 6), Hill,
+              {.Position = {x, -0.2f, 25.0f}, .Scale = {1.3f, 0.8f, 0.7f}});
   }
   shore.Add(Kit::RoundedBox({0.8f, 12.0f, 0.8f}, 0.1f), IslandModels::TeamB.Scaled(0.9f),
             {.Position = {9.0f, 6.0f, 30.0f}});

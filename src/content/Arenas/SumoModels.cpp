@@ -68,14 +68,22 @@ Mesh MakePillar() {
 
 Mesh MakePit() {
   ModelBuilder pit;
-  // The molten floor far below, brightest in the middle, and the rock walls round it.
-  pit.Add(Kit::Cylinder(45.0f, 0.2f, 48), SumoModels::Ember.Scaled(0.6f), {.Position = {0.0f, -12.0f, 0.0f}}, 1.0f);
-  pit.Add(Kit::Cylinder(22.0f, 0.2f, 48), SumoModels::Ember, {.Position = {0.0f, -11.8f, 0.0f}}, 1.6f);
-  for (int i = 0; i < 9; ++i) {
-    pit.Add(Kit::Sphere(1.2f + 0.3f * static_cast<float>(i % 3), 12, 8), Color::Hex(0xFFD36B),
-            {.Position = Around(10.0f + 3.0f * static_cast<float>(i % 4), 40.0f * static_cast<float>(i), -11.7f),
-             .Scale = {1.0f, 0.25f, 1.0f}},
-            2.0f);
+  // The molten floor far below: a dark crust cracked over glowing rivers, hottest in the middle.
+  pit.Add(Kit::Cylinder(45.0f, 0.2f, 48), Color::Hex(0x2A1418), {.Position = {0.0f, -12.0f, 0.0f}});
+  // Short glowing cracks in a web round the column, and a few pools where they meet.
+  for (int i = 0; i < 48; ++i) {
+    const float a = 37.0f * static_cast<float>(i);
+    const float r = 9.5f + std::fmod(5.3f * static_cast<float>(i), 19.0f);
+    pit.Add(Kit::RoundedBox({0.28f, 0.08f, 2.4f + std::fmod(1.7f * static_cast<float>(i), 2.2f)}, 0.1f),
+            Color::Hex(0xE0561F), {.Position = Around(r, a, -11.88f), .Rotation = {0, a + 50.0f + 35.0f * (i % 3), 0}},
+            0.9f);
+  }
+  for (int i = 0; i < 7; ++i) {
+    pit.Add(
+        Kit::Sphere(0.9f, 12, 8), Color::Hex(0xFF8A3D),
+        {.Position = Around(11.0f + 2.8f * static_cast<float>(i % 4), 51.0f * static_cast<float>(i) + 20.0f, -11.85f),
+         .Scale = {1.0f, 0.12f, 1.0f}},
+        1.1f);
   }
   const std::vector<Vector2> wall{{26.0f, -13.0f}, {27.5f, -8.0f}, {26.0f, -4.0f},
                                   {27.5f, -1.5f},  {30.0f, -0.8f}, {30.0f, -13.0f}};

@@ -3,6 +3,7 @@
 #include "content/Robots/RobotPaints.h"
 #include "content/Scenes/GalleryModels.h"
 #include "content/Screens/Menu/MenuParts.h"
+#include "game/Frontend/Widgets/HideDuringMatch.h"
 #include "platform/Graphics/Lighting.h"
 #include "platform/Graphics/MeshKit.h"
 #include "platform/Graphics/MeshRenderer.h"
@@ -22,6 +23,7 @@ SceneObject& Prop(World& world, const char* name, std::function<Mesh()> build, V
   SceneObject& object = world.Create(name);
   object.GetTransform().SetPositionAndRotation(at, FromEuler({0.0f, yaw, 0.0f}));
   object.Add<MeshRenderer>(MeshAsset::Make(std::move(build)), Material::Make(Color::White())).Shadows = shadows;
+  object.Add<HideDuringMatch>();  // the yard makes way for the arena, which stands where it stands
   return object;
 }
 
@@ -81,7 +83,9 @@ Mesh BackWall() {
 }  // namespace
 
 Camera& MenuParts::BuildStage(World& world) {
-  Lighting& light = world.Create("MenuLight").Add<SceneLighting>().Settings;
+  SceneObject& sun = world.Create("MenuLight");
+  sun.Add<HideDuringMatch>();
+  Lighting& light = sun.Add<SceneLighting>().Settings;
   light.SunDirection = glm::normalize(Vector3{-0.45f, -1.0f, -0.55f});
   light.SunIntensity = 1.35f;
   light.FogStart = 24.0f;

@@ -4,7 +4,11 @@
 
 #include "game/Arena/Character/NetworkIdentity.h"
 #include "game/Data/Events/MatchEvents.h"
+#include "platform/Graphics/LineRenderer.h"
+#include "platform/Graphics/MeshRenderer.h"
+#include "platform/Graphics/ParticleSystem.h"
 #include "platform/Physics/Collider.h"
+#include "platform/Ui/Canvas.h"
 
 namespace Gearvolt {
 
@@ -40,21 +44,30 @@ void CharacterVisibilityHandler::CheckVisibilty(std::uint64_t clientId, bool isV
 void CharacterVisibilityHandler::SetVisible() {
   if (!_hidden) return;
   _hidden = false;
-  for (std::size_t i = 0; i < _visibleObjects.size(); ++i) {
-    if (SceneObject* part = _visibleObjects[i].Get(); part && i < _wasActive.size()) part->SetActive(_wasActive[i]);
+  for (const Handle<Component>& drawn : _switchedOff) {
+    if (Component* part = drawn.Get()) part->SetEnabled(true);
   }
+  _switchedOff.clear();
 }
 
 void CharacterVisibilityHandler::SetInvisible() {
   if (_hidden) return;
   _hidden = true;
-  _wasActive.assign(_visibleObjects.size(), false);
-  for (std::size_t i = 0; i < _visibleObjects.size(); ++i) {
-    SceneObject* part = _visibleObjects[i].Get();
-    if (!part) continue;
-    _wasActive[i] = part->ActiveSelf();
-    part->SetActive(false);
+  for (const Handle<SceneObject>& listed : _visibleObjects) {
+    if (SceneObject* part = listed.Get()) SwitchOffDrawing(*part);
   }
+}
+
+void CharacterVisibilityHandler::SwitchOffDrawing(SceneObject& part) {
+  const auto off = [this](Component* drawn) {
+    if (!drawn->Enabled()) return;
+    drawn->SetEnabled(false);
+    _switchedOff.emplace_back(drawn);
+  };
+  for (MeshRenderer* drawn : part.GetAllInChildren<MeshRenderer>(true)) off(drawn);
+  for (ParticleSystem* drawn : part.GetAllInChildren<ParticleSystem>(true)) off(drawn);
+  for (LineRenderer* drawn : part.GetAllInChildren<LineRenderer>(true)) off(drawn);
+  for (Canvas* drawn : part.GetAllInChildren<Canvas>(true)) off(drawn);
 }
 
 void CharacterVisibilityHandler::RefreshVisibility() {

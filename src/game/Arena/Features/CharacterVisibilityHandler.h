@@ -17,7 +17,9 @@ namespace Gearvolt {
 class NetworkIdentity;
 
 struct CharacterVisibilityDesign {
-  /// The robot's parts that vanish while it hides: body, overhead name and bars, rings.
+  /// The robot's parts that vanish while it hides: body, overhead name and bars, rings. Only
+  /// what draws them is switched off, so the parts go on working (a host's hidden bot still
+  /// aims and fires).
   std::vector<Handle<SceneObject>> _visibleObjects{};
   /// The sphere that finds robots near this one; switched on only for the peer's own robot.
   Handle<SceneObject> _reach{};
@@ -52,11 +54,12 @@ class CharacterVisibilityHandler final : public NetworkBehaviour,
   [[nodiscard]] bool IsOwnRobot() const;
   void EntryStep();
   void ExitStep();
+  void SwitchOffDrawing(SceneObject& part);
 
   NetworkIdentity* _identity = nullptr;
   std::vector<Handle<CharacterVisibilityHandler>> _visibilityHandlerContainer;
-  /// The parts' own active states when the robot was hidden, so showing restores them.
-  std::vector<bool> _wasActive;
+  /// What drew the robot when it was hidden, so showing turns back on exactly that.
+  std::vector<Handle<Component>> _switchedOff;
   int _hiderObjectCount = 0;
   bool _isHiding = false;
   bool _hidden = false;

@@ -5,6 +5,7 @@
 #include "game/Arena/Features/BushController.h"
 #include "game/Arena/Features/CharacterVisibilityHandler.h"
 #include "game/Arena/Features/InteractHandler.h"
+#include "platform/Graphics/MeshRenderer.h"
 #include "platform/Physics/RigidBody.h"
 
 namespace Gearvolt {
@@ -14,6 +15,7 @@ inline void AddFeatureParts(SceneObject& root) {
   // The box the template gives every robot: what bushes and portals meet a bot by.
   root.Add<BoxCollider>({.Size = {1.4f, 1.6f, 1.4f}, .Center = {0, 0.8f, 0}, .IsTrigger = true});
   SceneObject& model = root.GetWorld().Create("Model", &root.GetTransform());
+  root.GetWorld().Create("Body", &model.GetTransform()).Add<MeshRenderer>();
   SceneObject& reach = root.GetWorld().Create("Reach", &root.GetTransform());
   reach.Add<SphereCollider>({.Radius = 3.0f, .IsTrigger = true});
   reach.Add<RigidBody>({.IsKinematic = true, .UseGravity = false});
@@ -33,8 +35,11 @@ inline SceneObject& MakeTestBush(World& world, Vector3 at, int id) {
   return bush;
 }
 
+/// Whether the robot's body is drawn on that peer; hidden or not, the body stays at work.
 inline bool Shown(RobotPeer& peer, NetworkObjectId robot) {
-  return peer.RobotObject(robot).GetTransform().Find("Model")->Object().ActiveSelf();
+  Transform* model = peer.RobotObject(robot).GetTransform().Find("Model");
+  EXPECT_TRUE(model->Object().ActiveInHierarchy()) << "hiding switches off only what draws";
+  return model->Find("Body")->Object().Get<MeshRenderer>()->Enabled();
 }
 
 inline CharacterVisibilityHandler& Visibility(RobotPeer& peer, NetworkObjectId robot) {
