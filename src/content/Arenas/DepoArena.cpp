@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/Arenas/ArenaFeatures.h"
 #include "content/Arenas/ArenaGround.h"
 #include "content/Arenas/DepoLayout.h"
 #include "content/Arenas/DepoModels.h"
@@ -152,6 +153,7 @@ SceneObject& DepoArena::Build(World& world) {
   PickUps::Place(root, DepoLayout::PickUpPlaces());
   Light(world, root.GetTransform());
   OverviewCamera(world, root.GetTransform());
+  ArenaFeatures::AddToDepo(world, root);
   return root;
 }
 

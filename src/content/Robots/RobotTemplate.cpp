@@ -1,5 +1,6 @@
 #include "content/Robots/RobotTemplate.h"
 
+#include "content/Arenas/ArenaFeatures.h"
 #include "content/Effects/AimGuide.h"
 #include "content/Effects/AmmoBars.h"
 #include "content/Robots/EquipmentRigs.h"
@@ -77,6 +78,7 @@ void RobotTemplate::Build(SceneObject& root, const RobotTemplateSetup& setup) {
   UltiRigs::Mount(root, setup.Ui);
   AddBehaviour(root, setup);
   EquipmentRigs::Mount(root);
+  ArenaFeatures::AddToRobot(root);
 }
 
 void RobotTemplate::AddBody(SceneObject& root, const RobotTemplateSetup&) {

@@ -1,4 +1,5 @@
 #include "content/Screens/Match/CalloutBanner.h"
+#include "content/Screens/Match/DuelScoreboard.h"
 #include "content/Screens/Match/MatchLook.h"
 #include "content/Screens/Match/MatchScreens.h"
 #include "game/Arena/Match/HUD/KillCallouts.h"
@@ -202,6 +203,7 @@ SceneObject& MatchScreens::BuildHud(World& world, const MatchScreenHooks& hooks)
   root.Add<CanvasGroup>().BlocksTouches = false;
   root.Add<MatchHudGroup>();
   Clock(root, hooks);
+  DuelScoreboard::AddTo(root, hooks);
   Ranking(root, hooks);
   UI_HUDManager& hud = Counts(root, hooks);
   Feed(root);

@@ -1,5 +1,8 @@
 #include <cmath>
 
+#include "content/Arenas/IslandModels.h"
+#include "content/Arenas/SumoLayout.h"
+#include "content/Arenas/SumoModels.h"
 #include "content/Robots/RobotModel.h"
 #include "content/Scenes/GalleryModels.h"
 #include "content/Screens/Menu/MenuParts.h"
@@ -64,64 +67,50 @@ void Depo(World& world, Transform& stage) {
          .Scheme = Paint::KirmiziTurkuaz});
 }
 
-Mesh IslandShore() {
-  ModelBuilder island;
-  island.Add(MeshKit::Cylinder(60.0f, 0.2f, 48), Color::Hex(0x2EC4C9), {.Position = {0.0f, -0.35f, 0.0f}}, 0.15f);
-  const std::vector<Vector2> sand{{0.0f, -0.3f}, {9.5f, -0.3f}, {8.8f, 0.0f}, {0.0f, 0.02f}};
-  island.Add(MeshKit::Lathe(sand, 40, 40.0f), Color::Hex(0xF2C46A), {.Scale = {1.0f, 1.0f, 1.45f}});
-  for (float z : {-9.0f, 9.0f}) {
-    island.Add(MeshKit::Cylinder(1.6f, 0.1f, 24), z < 0 ? Color::Hex(0x3FA9FF) : Color::Hex(0xFF4D5E),
-               {.Position = {0.0f, 0.05f, z}}, 0.6f);
-  }
-  return std::move(island).Build();
+SceneObject& Model(World& world, Transform& stage, const char* name, std::shared_ptr<MeshAsset> mesh, Vector3 at,
+                   float yaw = 0.0f) {
+  SceneObject& object = world.Create(name, &stage);
+  object.GetTransform().SetLocalPosition(at);
+  object.GetTransform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
+  object.Add<MeshRenderer>(std::move(mesh), Material::Make(Color::White())).Shadows = ShadowMode::Blob;
+  return object;
 }
 
-Mesh Bush() {
-  ModelBuilder bush;
-  const Color leaf = Color::Hex(0x4CAF50);
-  bush.Add(MeshKit::Sphere(0.8f, 12, 8), leaf, {.Position = {0.0f, 0.5f, 0.0f}});
-  bush.Add(MeshKit::Sphere(0.6f, 12, 8), leaf.Scaled(0.85f), {.Position = {0.7f, 0.4f, 0.2f}});
-  bush.Add(MeshKit::Sphere(0.55f, 12, 8), leaf.Scaled(1.1f), {.Position = {-0.6f, 0.4f, -0.1f}});
-  return std::move(bush).Build();
-}
-
+/// The middle of the scrapyard: the heap, the pick-up pads, the buses either side, a bush.
 void Island(World& world, Transform& stage) {
-  Piece(world, stage, "Island", IslandShore, {0.0f, 0.0f, 0.0f});
-  Piece(
-      world, stage, "Wreck", [] { return GalleryModels::Container(Color::Hex(0xA0522D)); }, {-1.5f, 0.0f, 0.0f}, 70.0f);
-  for (Vector3 at : {Vector3{-5.5f, 0.0f, -3.0f}, Vector3{5.8f, 0.0f, 2.0f}, Vector3{5.2f, 0.0f, -4.5f},
-                     Vector3{-6.0f, 0.0f, 4.0f}}) {
-    Piece(world, stage, "Bush", Bush, at, 30.0f * at.z);
-  }
-  Piece(world, stage, "Crate", GalleryModels::Crate, {2.6f, 0.0f, 1.2f}, 25.0f);
-  Robot(world, stage, {-2.5f, 0.0f, -5.5f}, 20.0f, {.Head = UpperBodyType::Chicken, .Scheme = Paint::MaviMor});
-  Robot(world, stage, {2.0f, 0.0f, 5.0f}, 200.0f,
+  Piece(world, stage, "Sea",
+        [] {
+          ModelBuilder sea;  // kept small: the stages stand side by side
+          sea.Add(MeshKit::Cylinder(34.0f, 0.2f, 48), IslandModels::Water, {.Position = {0.0f, -0.6f, 0.0f}}, 0.1f);
+          sea.Add(MeshKit::RoundedBox({36.0f, 0.6f, 52.0f}, 0.3f), IslandModels::Sand,
+                  {.Position = {0.0f, -0.42f, 0.0f}});
+          return std::move(sea).Build();
+        },
+        {0.0f, 0.0f, 0.0f})
+      .Get<MeshRenderer>()
+      ->Shadows = ShadowMode::None;
+  Model(world, stage, "Yard", IslandModels::Floor(), {0.0f, 0.0f, 0.0f}).Get<MeshRenderer>()->Shadows =
+      ShadowMode::None;
+  Model(world, stage, "Heap", IslandModels::Piece(IslandSolid::Heap, 0), {0.0f, 0.0f, 0.0f}, 45.0f);
+  for (float x : {-3.4f, 3.4f}) Model(world, stage, "Pad", IslandModels::PickUpPad(), {x, 0.0f, 0.0f});
+  Model(world, stage, "Bus", IslandModels::Piece(IslandSolid::Bus, 0), {-4.5f, 0.0f, -5.5f});
+  Model(world, stage, "Bus", IslandModels::Piece(IslandSolid::Bus, 0), {4.5f, 0.0f, 5.5f}, 180.0f);
+  Model(world, stage, "Car", IslandModels::Piece(IslandSolid::Car, 1), {7.5f, 0.0f, -2.5f}, -70.0f);
+  Model(world, stage, "Bush", IslandModels::Bush(0), {-8.0f, 0.0f, 3.0f});
+  Robot(world, stage, {-1.8f, 0.0f, -3.2f}, 20.0f, {.Head = UpperBodyType::Chicken, .Scheme = Paint::MaviMor});
+  Robot(world, stage, {2.0f, 0.0f, 3.0f}, 200.0f,
         {.Head = UpperBodyType::CyberCat,
          .Body = LowerBodyType::Mars,
          .Gun = WeaponType::MultipleMissiles,
          .Scheme = Paint::TuruncuSari});
 }
 
-Mesh SumoRing() {
-  ModelBuilder ring;
-  ring.Add(MeshKit::Cylinder(30.0f, 0.2f, 40), Color::Hex(0xFF7A1A), {.Position = {0.0f, -8.0f, 0.0f}}, 1.6f);
-  const std::vector<Vector2> platform{{0.0f, -3.0f}, {3.0f, -3.0f}, {6.2f, -0.6f},
-                                      {6.6f, -0.2f}, {6.6f, 0.0f},  {0.0f, 0.0f}};
-  ring.Add(MeshKit::Lathe(platform, 48, 30.0f), Color::Hex(0x6F7787));
-  ring.Add(MeshKit::Torus(6.45f, 0.08f, 48, 6), Color::Hex(0xFFC933), {.Position = {0.0f, 0.02f, 0.0f}}, 1.2f);
-  ring.Add(MeshKit::Torus(2.2f, 0.06f, 40, 6), Color::Hex(0xF2F0E8), {.Position = {0.0f, 0.01f, 0.0f}});
-  for (int i = 0; i < 4; ++i) {
-    const float rad = glm::radians(45.0f + 90.0f * static_cast<float>(i));
-    ring.Add(MeshKit::Cylinder(0.45f, 1.6f, 16, 0.08f), Color::Hex(0x4A5162),
-             {.Position = {std::sin(rad) * 4.3f, 0.0f, std::cos(rad) * 4.3f}});
-    ring.Add(MeshKit::Sphere(0.2f, 12, 8), Color::Hex(0xFF4D5E),
-             {.Position = {std::sin(rad) * 4.3f, 1.7f, std::cos(rad) * 4.3f}}, 1.4f);
-  }
-  return std::move(ring).Build();
-}
-
+/// The ring over its glowing pit, two robots squaring up between the pillars.
 void Sumo(World& world, Transform& stage) {
-  Piece(world, stage, "Ring", SumoRing, {0.0f, 0.0f, 0.0f});
+  Model(world, stage, "Pit", SumoModels::Pit(), {0.0f, 0.0f, 0.0f}).Get<MeshRenderer>()->Shadows = ShadowMode::None;
+  Model(world, stage, "Ring", SumoModels::Platform(), {0.0f, 0.0f, 0.0f}).Get<MeshRenderer>()->Shadows =
+      ShadowMode::None;
+  for (const Vector3& at : SumoLayout::Pillars()) Model(world, stage, "Pillar", SumoModels::Pillar(), at);
   Robot(world, stage, {-1.6f, 0.0f, 0.2f}, 95.0f,
         {.Head = UpperBodyType::BoxHead, .Gun = WeaponType::Boxer, .Scheme = Paint::PembeMor});
   Robot(world, stage, {1.6f, 0.0f, -0.2f}, 275.0f,
@@ -157,7 +146,7 @@ std::vector<Handle<SceneObject>> MenuParts::BuildMapStages(World& world) {
     stage.GetTransform().SetPosition(FirstStage + Vector3{offset, 0.0f, 0.0f});
     offset += StageSpacing;
     build(world, stage.GetTransform());
-    Frame(world, stage.GetTransform(), map, map == Map::Island ? 18.0f : 15.0f);
+    Frame(world, stage.GetTransform(), map, map == Map::Depo ? 15.0f : 18.0f);
     stage.SetActive(false);
     stages.emplace_back(stage);
   }
