@@ -1,6 +1,7 @@
 #include "content/Scenes/SceneCatalog.h"
 #include "content/Screens/Economy/EconomyScreens.h"
 #include "content/Screens/Economy/EconomyWiring.h"
+#include "content/Screens/Hangar/HangarScreens.h"
 #include "game/Frontend/Widgets/HideDuringMatch.h"
 #include "game/Progression/Market/UserWalletManager.h"
 #include "platform/Ui/Canvas.h"
@@ -23,6 +24,7 @@ void SceneParts::AddEconomy(World& world, const GameServices& services) {
   EconomyScreens::AvatarStudio(world, canvas);
   EconomyWiring::Energy(world, services, screens);
   EconomyWiring::Profile(world, services, screens);
+  HangarScreens::Build(world, services, canvas);
 }
 
 }  // namespace Gearvolt

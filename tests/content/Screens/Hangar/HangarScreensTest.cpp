@@ -1,0 +1,205 @@
+// The menu's hangar, shop, wheel and quests as a player reaches them: the real game booted on
+// the embedded services over the shipped configuration, driven by touches on the screen.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "backend/Embedded/EmbeddedServices.h"
+#include "content/Scenes/SceneCatalog.h"
+#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Scriptable/Character/PlayerCustomize_SO.h"
+#include "game/Progression/Customize/CustomizeManager.h"
+#include "game/Progression/Market/UserWalletManager.h"
+#include "game/Progression/Quests/Quest.h"
+#include "game/Progression/User/PlayerDataManager.h"
+#include "platform/Core/DateTime.h"
+#include "platform/Core/Log.h"
+#include "platform/Scene/SceneLoader.h"
+#include "platform/Ui/TextField.h"
+
+namespace Gearvolt {
+namespace {
+
+/// One run of the game over a store that outlives it, as a phone keeps its saves.
+class Playthrough {
+ public:
+  explicit Playthrough(KeyValueStore& store) : _store(store) {
+    auto opened = EmbeddedServices::Open({.ConfigDir = GEARVOLT_SHIPPED_CONFIG_DIR, .Seed = 5}, _store, Game);
+    EXPECT_TRUE(opened) << opened.Error();
+    _online = std::move(opened.Value());
+    _services.Store = &_store;
+    _services.Ui = &Ui;
+    _services.Online = {&_online->SignIn(), &_online->GameAnalytics(), &_online->Configuration(),
+                        &_online->Offers(), &_online->Matchmaking(),   &_online->Ads(),
+                        &_online->Web()};
+    _store.Follow(Game);
+    Ui.SetScreen({1280.0f, 720.0f});
+    SceneCatalog::RegisterAll(Game, _services);
+    Game.Scenes().Load(SceneCatalog::FirstScene());
+    Wait(0.6f);
+    // Every ad is watched to the end at once.
+    _online->Ads().SetPresenter([](const AdClip&, Pending<AdClosed> closed) { closed.Resolve(AdClosed{true}); });
+    Wait(2.5f);  // the ad pool fills
+  }
+
+  void Wait(float seconds) {
+    for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) Game.Frame(1.0f / 60.0f);
+  }
+
+  /// A finger down and up on the middle of the named widget; false when it is not there to touch.
+  bool Tap(std::string_view name) {
+    const std::optional<Vector2> at = Ui.TapPoint(name);
+    if (!at) return false;
+    Ui.Input().Push(InputEvent::Down(1, *at));
+    Wait(0.05f);
+    Ui.Input().Push(InputEvent::Up(1, *at));
+    Wait(0.1f);
+    return true;
+  }
+
+  [[nodiscard]] static int Coins() {
+    return UserWalletManager::Instance->Coin() + UserWalletManager::Instance->CoinInFlight();
+  }
+  [[nodiscard]] static int Gems() { return UserWalletManager::Instance->Gem(); }
+
+ private:
+  KeyValueStore& _store;
+  std::unique_ptr<EmbeddedServices> _online;
+  GameServices _services;
+
+ public:
+  World Game;
+  UiSystem Ui{Game};
+};
+
+class HangarScreens : public ::testing::Test {
+ protected:
+  HangarScreens() {
+    Log::SetSink([](LogLevel, std::string_view) {});
+    Calendar::Set(*DateTime::FromParts(2026, 1, 20, 10, 0, 0));
+  }
+  ~HangarScreens() override { Log::SetSink(nullptr); }
+
+  std::unique_ptr<KeyValueStore> Store = KeyValueStore::InMemory();
+};
+
+TEST_F(HangarScreens, EveryPurchaseChangesTheBalanceByItsShownAmountAndSurvivesARestart) {
+  Store->SetInt(UserWalletManager::KEY_COIN, 20000);  // saved from earlier play
+  auto game = std::make_unique<Playthrough>(*Store);
+  const int start = Playthrough::Coins();
+  ASSERT_TRUE(game->Tap("ShopButton"));
+  ASSERT_TRUE(game->Tap("CoinPack_0"));
+  ASSERT_TRUE(game->Tap("ConfirmExchangeButton"));  // the first run's 10 gems buy 500 coins
+  EXPECT_EQ(Playthrough::Gems(), 0);
+  EXPECT_EQ(Playthrough::Coins(), start + 500);
+  ASSERT_TRUE(game->Tap("CoinPack_0"));
+  ASSERT_TRUE(game->Tap("ConfirmExchangeButton"));  // no gems left: nothing changes
+  EXPECT_EQ(Playthrough::Coins(), start + 500);
+  EXPECT_GT(game->Ui.Find("NotEnoughGemsNotice")->Box().GroupAlpha(), 0.0f);
+  const std::string daily = game->Ui.Find("DailyRewardButton")->ScriptText();
+  ASSERT_TRUE(game->Tap("DailyRewardButton"));
+  game->Wait(3.0f);  // the coins fly in before they can be spent
+  const int afterShop = Playthrough::Coins();
+  EXPECT_EQ(daily, "+" + std::to_string(afterShop - start - 500));
+  ASSERT_TRUE(game->Tap("CloseShopPanelButton"));
+
+  ASSERT_TRUE(game->Tap("HangarButton"));
+  ASSERT_TRUE(game->Tap("Weapon_Cannon"));
+  ASSERT_TRUE(game->Tap("Weapon_Cannon"));
+  ASSERT_TRUE(game->Tap("BuyButton"));
+  EXPECT_EQ(Playthrough::Coins(), afterShop - 600);
+  while (game->Ui.Find("UpgradeButton")->IsInteractable()) {
+    const int before = Playthrough::Coins();
+    const std::string price = game->Ui.Find("ItemPrice")->ScriptText();
+    ASSERT_TRUE(game->Tap("UpgradeButton"));
+    ASSERT_EQ(std::to_string(before - Playthrough::Coins()), price);
+  }
+  EXPECT_EQ(game->Ui.Find("ItemPrice")->ScriptText(), "MAX");
+  EXPECT_EQ(PlayerDataManager::Instance->LevelOf(WeaponType::Cannon), 20);
+  const int atTop = Playthrough::Coins();
+  game->Tap("UpgradeButton");
+  EXPECT_EQ(Playthrough::Coins(), atTop);
+  ASSERT_TRUE(game->Tap("CloseItemPanelButton"));
+  ASSERT_TRUE(game->Tap("Tab_Paint"));
+  ASSERT_TRUE(game->Tap("Paint_MaviMor"));
+  ASSERT_TRUE(game->Tap("Paint_MaviMor_Buy"));
+  EXPECT_EQ(Playthrough::Coins(), atTop - 150);
+  EXPECT_EQ(CustomizeManager::Instance->DataItems().Paint, Paint::MaviMor);
+  ASSERT_TRUE(game->Tap("HangarBackButton"));
+  game->Wait(0.2f);
+
+  game.reset();
+  game = std::make_unique<Playthrough>(*Store);
+  EXPECT_EQ(Playthrough::Coins(), atTop - 150);
+  EXPECT_EQ(CustomizeManager::Instance->DataItems().WeaponType, WeaponType::Cannon);
+  EXPECT_EQ(CustomizeManager::Instance->DataItems().Paint, Paint::MaviMor);
+  EXPECT_EQ(PlayerDataManager::Instance->LevelOf(WeaponType::Cannon), 20);
+  EXPECT_EQ(Database::Instance->PlayerCustomizeSO->CurrentWeapon(), WeaponType::Cannon);
+}
+
+TEST_F(HangarScreens, TheFreeSpinAndAnAdSpinEachPayTheirPieceOnce) {
+  Playthrough game(*Store);
+  ASSERT_TRUE(game.Tap("WheelButton"));
+  for (int spin = 0; spin < 2; ++spin) {
+    const int before = Playthrough::Coins();
+    ASSERT_TRUE(game.Tap("SpinButton")) << spin;
+    game.Wait(6.0f);
+    const std::string prize = game.Ui.Find("WheelPrize")->ScriptText();
+    ASSERT_TRUE(game.Tap("ClaimPrizeButton"));
+    EXPECT_FALSE(game.Tap("ClaimPrizeButton"));  // the claim closes with the payment
+    EXPECT_EQ("+" + std::to_string(Playthrough::Coins() - before) + " COINS", prize);
+  }
+}
+
+TEST_F(HangarScreens, EveryQuestTheGameAdvancesHasACardAndNoOtherDoes) {
+  Playthrough game(*Store);
+  std::set<QuestType> cards;
+  for (Quest* quest : game.Game.FindAll<Quest>(true)) cards.insert(quest->Data().QuestType);
+  for (QuestType advanced : {QuestType::ChangeNickname, QuestType::KBXR10, QuestType::KBXR10000, QuestType::KTSLA100,
+                             QuestType::FFAKill1, QuestType::TeamDeathmatchKill1000, QuestType::FKTD100,
+                             QuestType::MVPFFA1, QuestType::UBXR20, QuestType::UMGN2}) {
+    EXPECT_TRUE(cards.count(advanced)) << Quest::KeyOf(advanced);
+  }
+  for (QuestType idle : {QuestType::MPVFFA50, QuestType::MOSTDMG100, QuestType::KMNGU10, QuestType::FKTD50}) {
+    EXPECT_FALSE(cards.count(idle)) << Quest::KeyOf(idle);
+  }
+  EXPECT_EQ(cards.size(), 63u);
+  // A finished quest is claimed through its card once.
+  ASSERT_TRUE(game.Tap("ProfileCard"));
+  game.Ui.Find("NicknameField")->Object().Get<TextField>()->Text = "Rivet";
+  game.Ui.Find("NicknameField")->Object().Get<TextField>()->Changed.Raise("Rivet");
+  ASSERT_TRUE(game.Tap("ApplyNameButton"));
+  ASSERT_TRUE(game.Tap("CloseProfilePanelButton"));
+  ASSERT_TRUE(game.Tap("QuestsButton"));
+  const int before = Playthrough::Coins();
+  ASSERT_TRUE(game.Tap("Quest_ChangeNickname_Claim"));
+  EXPECT_FALSE(game.Tap("Quest_ChangeNickname_Claim"));
+  EXPECT_EQ(Playthrough::Coins(), before + 50);
+}
+
+TEST_F(HangarScreens, ALongRunOfRandomTapsNeverCrashesNorGoesNegativeNorStrands) {
+  Playthrough game(*Store);
+  Random chance(11);
+  const std::vector<std::string> modals{"ShopPanel", "WheelPanel",       "QuestPanel",
+                                        "ItemPanel", "GemExchangePanel", "ProfilePanel"};
+  for (int tap = 0; tap < 400; ++tap) {
+    std::vector<std::string> names;
+    for (const WidgetInfo& shown : game.Ui.Shown()) {
+      if (shown.Interactable && shown.Name != "Showroom" && shown.Name != "BattleButton") names.push_back(shown.Name);
+    }
+    ASSERT_FALSE(names.empty());
+    game.Tap(names[static_cast<std::size_t>(chance.Range(0, static_cast<int>(names.size())))]);
+    ASSERT_GE(Playthrough::Coins(), 0);
+    ASSERT_GE(Playthrough::Gems(), 0);
+    bool open = game.Ui.Find("HangarTitle") != nullptr;
+    bool back = game.Ui.TapPoint("HangarBackButton").has_value();
+    for (const std::string& modal : modals) {
+      open = open || game.Ui.Find(modal + "Backdrop");
+      back = back || game.Ui.TapPoint("Close" + modal + "Button");
+    }
+    ASSERT_TRUE(!open || back) << "no way back after tap " << tap;
+  }
+}
+
+}  // namespace
+}  // namespace Gearvolt
