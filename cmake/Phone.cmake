@@ -6,6 +6,11 @@
 # in one folder of the build tree; fmt and Bullet are compiled from Debian's source packages,
 # unpacked into the build tree.
 
+# The game catches exceptions (a malformed JSON answer, say), which WebAssembly builds turn off
+# unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
 set(GEARVOLT_HOST_INCLUDE /usr/include CACHE PATH "Where the system's header-only libraries live")
 set(GEARVOLT_PHONE_INCLUDE ${CMAKE_BINARY_DIR}/include)
 file(MAKE_DIRECTORY ${GEARVOLT_PHONE_INCLUDE})

@@ -10,6 +10,7 @@
 #include "backend/Http/BackendRoutes.h"
 #include "backend/Matchmaking/ProcessLauncher.h"
 #include "devices/Http/HttpListener.h"
+#include "devices/Http/StaticFiles.h"
 #include "devices/Store/SqliteRecordLog.h"
 #include "devices/Store/SqliteStore.h"
 
@@ -92,8 +93,8 @@ int main(int argc, char** argv) {
   Backend backend({.Configuration = configuration.Value()}, *accounts, launcher, Random(seed));
   backend.Log().SetArchive(&records);
   BackendRoutes routes(backend, clock);
-  // Other faces of the same address mount here, one line each.
-  HttpListener listener([&routes](const HttpRequest& request) { return routes.Answer(request); });
+  const StaticFiles page(StaticFiles::BesideProgram(argv[0]));  // the phone page, where one is built
+  HttpListener listener(page.Before([&routes](const HttpRequest& request) { return routes.Answer(request); }));
   std::string error;
   if (!listener.Listen(host, static_cast<std::uint16_t>(port), error)) {
     std::fprintf(stderr, "gearvolt-backend: %s\n", error.c_str());

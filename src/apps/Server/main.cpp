@@ -14,9 +14,9 @@
 #include "backend/Embedded/EmbeddedServices.h"
 #include "content/Arenas/MatchScene.h"
 #include "devices/Store/SystemCalendar.h"
-#include "devices/Transport/EnetTransport.h"
 #include "game/Arena/Match/GameManager.h"
 #include "game/Arena/Match/MatchRoom.h"
+#include "devices/Transport/MatchTransport.h"
 #include "game/Arena/Networking/NetworkSession.h"
 #include "game/Data/Database.h"
 #include "game/Frontend/Startup/RemoteConfigManager.h"
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
 
   GameServices game;
   game.Store = store.get();
-  game.NewTransport = [] { return std::make_unique<EnetTransport>(); };
+  game.NewTransport = [] { return std::make_unique<MatchTransport>(); };
   SceneParts::RegisterArenas(world, game);
   bool finished = false;
   MatchServer::Build(world, game, {assignment, [&finished] { finished = true; }});

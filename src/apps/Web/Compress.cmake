@@ -1,0 +1,22 @@
+# Packs the page folder WWW: gzip copies of the program, which the page downloads and unpacks
+# itself, their size written into index.html for the loading bar, and page-size.txt with the
+# bytes that a browser downloads in all.
+find_program(GZIP gzip REQUIRED)
+set(packed 0)
+foreach(name gearvolt.wasm gearvolt.js)
+  execute_process(COMMAND ${GZIP} -9 -n -k -f ${WWW}/${name} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "gzip failed on ${WWW}/${name}")
+  endif()
+  file(SIZE ${WWW}/${name}.gz size)
+  math(EXPR packed "${packed} + ${size}")
+endforeach()
+file(READ ${WWW}/index.html page)
+string(REPLACE "@PACKED_BYTES@" "${packed}" page "${page}")
+file(WRITE ${WWW}/index.html "${page}")
+set(total ${packed})
+foreach(name index.html page.js services.json)
+  file(SIZE ${WWW}/${name} size)
+  math(EXPR total "${total} + ${size}")
+endforeach()
+file(WRITE ${WWW}/page-size.txt "${total}\n")
