@@ -46,6 +46,8 @@ struct CardParts {
   Handle<Image> Icon;
   Handle<SceneObject> Lock, Equipped, LevelBadge, PriceCoin;
   Handle<Label> Price;
+  /// The item's line of description, which gives way to the card's keys while it is selected.
+  Handle<SceneObject> Info;
 };
 
 void Restyle(const UI_Item& card, const CardParts& parts) {
@@ -53,6 +55,7 @@ void Restyle(const UI_Item& card, const CardParts& parts) {
   if (parts.Icon) parts.Icon->Look.Face = owned || card.Item_Type == Item_Type::Paint ? Color::White() : Grey;
   if (parts.Lock) parts.Lock->SetActive(!owned);
   if (parts.Equipped) parts.Equipped->SetActive(card.IsEquipped());
+  if (parts.Info) parts.Info->SetActive(!card.IsSelected);
   if (card.Item_Type != Item_Type::Paint) return;
   // Paints have no levels: the card shows its price until it is owned.
   if (parts.LevelBadge) parts.LevelBadge->SetActive(false);
@@ -146,6 +149,13 @@ void HangarParts::Card(SceneObject& row, Item item) {
   title.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 212.0f}, {200.0f, 36.0f});
   title.AutoShrink = true;
   UpgradeButtonDesign texts = InfoLine(card.Object());
+  Label& info = Style::Text(card.Object(), "Info", look.Info, 22.0f);
+  info.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 298.0f}, {192.0f, 132.0f});
+  info.Tint = Color::Hex(0xAEB8DA);
+  info.Vertical = VerticalAlign::Top;
+  info.AutoShrink = true;
+  info.MinFontSize = 22.0f;
+  parts.Info = &info.Object();
   parts.Price = texts._upgradePriceTxt;
   if (Transform* badge = card.Object().GetTransform().Find("LevelBadge")) parts.LevelBadge = &badge->Object();
   if (Transform* coin = card.Object().GetTransform().Find("PriceCoin")) parts.PriceCoin = &coin->Object();

@@ -4,6 +4,7 @@
 #include "content/Screens/Menu/MenuParts.h"
 #include "content/Screens/Style.h"
 #include "game/Data/Events/ProgressEvents.h"
+#include "game/Progression/Ads/AdMobManager.h"
 #include "platform/Core/Log.h"
 
 namespace Gearvolt {
@@ -93,6 +94,7 @@ std::string HangarScreens::StatGlyph(Stats stat) {
 }
 
 void HangarScreens::ShowRewardedAd(RewardedAds* ads, Component& owner, RewardAdType type) {
+  if (AdMobManager::HasInstance()) return AdMobManager::Instance->ShowAd(type);  // it pauses the sound
   if (!ads || !ads->IsReady()) {
     Log::Error("Rewarded ad is not ready yet.");
     if (ads) ads->Load();

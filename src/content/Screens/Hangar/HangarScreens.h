@@ -44,7 +44,8 @@ class HangarScreens {
   static Label& Glyph(SceneObject& parent, std::string name, const char* glyph, Color tint, float size);
   /// The glyph of each stat.
   static std::string StatGlyph(Stats stat);
-  /// Shows a rewarded ad and raises its reward once it has been watched to the end.
+  /// Shows a rewarded ad through the kept ad manager; without one (a menu opened on its own), shows
+  /// it here and raises its reward once it has been watched to the end.
   static void ShowRewardedAd(RewardedAds* ads, Component& owner, RewardAdType type);
   /// Opens `screen` from the menu key `key`, which comes out of its locked look.
   static void OpenWith(World& world, std::string_view key, Handle<SceneObject> screen);

@@ -62,7 +62,7 @@ Framing FramingOf(Item item) {
     case Item_Type::LowerBody:
       return {{0.0f, 0.45f, 0.0f}, 3.3f, 20.0f, 35.0f, Color::Hex(0x2B5C6E)};
     case Item_Type::Weapon:
-      return {{0.0f, 0.1f, 0.35f}, 2.6f, 18.0f, 20.0f, Color::Hex(0x5A3B7A)};
+      return {{0.0f, 0.1f, 0.3f}, 2.3f, 16.0f, 58.0f, Color::Hex(0x5A3B7A)};
     default:
       return {{0.0f, 0.15f, 0.0f}, 1.9f, 12.0f, 215.0f, Color::Hex(0x3A5A3A)};
   }
