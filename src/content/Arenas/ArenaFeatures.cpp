@@ -128,7 +128,7 @@ SceneObject& ArenaFeatures::Portal(SceneObject& parent, const std::string& name,
   MakeSensor(portal);
   static const std::shared_ptr<MeshAsset> ringMesh = MeshAsset::Make(PortalRing);
   SceneObject& ring = Child(portal, "PortalRing", {0.0f, 0.16f, 0.0f});
-  MeshRenderer& look = ring.Add<MeshRenderer>(ringMesh, Material::Glowing(glow, 1.0f));
+  MeshRenderer& look = ring.Add<MeshRenderer>(ringMesh, Material::Glowing(glow, 0.35f));
   look.Shadows = ShadowMode::None;
   Tweens::RotateLocal(ring.GetTransform(), {0.0f, 360.0f, 0.0f}, 3.0f, RotateMode::Beyond360)
       .SetEase(Ease::Linear)
