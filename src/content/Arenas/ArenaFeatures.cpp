@@ -6,11 +6,13 @@
 #include "game/Arena/Features/InteractHandler.h"
 #include "game/Arena/Features/PortalManager.h"
 #include "game/Arena/Features/SawWeaponController.h"
+#include "game/Arena/Features/ZoneController.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Audio/Synth/Synth.h"
 #include "platform/Graphics/MeshKit.h"
 #include "platform/Graphics/ModelBuilder.h"
 #include "platform/Graphics/ParticleSystem.h"
+#include "platform/Net/NetworkObject.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Physics/PhysicsWorld.h"
 #include "platform/Physics/RigidBody.h"
@@ -126,7 +128,7 @@ SceneObject& ArenaFeatures::Portal(SceneObject& parent, const std::string& name,
   MakeSensor(portal);
   static const std::shared_ptr<MeshAsset> ringMesh = MeshAsset::Make(PortalRing);
   SceneObject& ring = Child(portal, "PortalRing", {0.0f, 0.16f, 0.0f});
-  MeshRenderer& look = ring.Add<MeshRenderer>(ringMesh, Material::Glowing(glow, 1.6f));
+  MeshRenderer& look = ring.Add<MeshRenderer>(ringMesh, Material::Glowing(glow, 0.35f));
   look.Shadows = ShadowMode::None;
   Tweens::RotateLocal(ring.GetTransform(), {0.0f, 360.0f, 0.0f}, 3.0f, RotateMode::Beyond360)
       .SetEase(Ease::Linear)
@@ -148,6 +150,40 @@ void ArenaFeatures::MakeSaw(SceneObject& saw, float radius) {
   blades.Add<SphereCollider>({.Radius = radius, .Center = {0.0f, 0.6f, 0.0f}, .IsTrigger = true});
   MakeSensor(blades);
   blades.Add<SawWeaponController>({._attackDamage = 90, ._attackInterval = 0.5f});
+}
+
+SceneObject& ArenaFeatures::Zone(SceneObject& parent, const std::string& name, int id, Vector3 at, Vector3 size) {
+  SceneObject& segment = Child(parent, name, at);
+  segment.Add<NetworkObject>();
+  SceneObject& wall = Child(segment, "ZoneWall");
+  auto& blocker = wall.Add<BoxCollider>({.Size = size, .Center = {0.0f, size.y * 0.5f, 0.0f}});
+  blocker.SetEnabled(false);
+  MeshRenderer& smoke = wall.Add<MeshRenderer>(MeshAsset::Make([size] {
+                                                 ModelBuilder curtain;
+                                                 curtain.Add(MeshKit::RoundedBox(size, 0.2f), Color::Hex(0xB66DFF),
+                                                             {.Position = {0.0f, size.y * 0.5f, 0.0f}}, 0.6f);
+                                                 return std::move(curtain).Build();
+                                               }),
+                                               Material::Glowing(Color::Hex(0xB66DFF, 0.45f), 0.6f));
+  smoke.OwnMaterial().Blend = BlendMode::Transparent;
+  smoke.Shadows = ShadowMode::None;
+  wall.SetActive(false);
+  segment.Add<ZoneController>({._colliders = {&blocker}, ._zoneId = id});
+  return segment;
+}
+
+void ArenaFeatures::EdgeZones(SceneObject& arena, const std::string& prefix, Vector2 halfSize) {
+  const float depth = 2.5f;
+  const struct {
+    Vector3 At;
+    Vector3 Size;
+  } edges[] = {{{0.0f, 0.0f, halfSize.y - depth * 0.5f}, {2.0f * halfSize.x, 2.5f, depth}},
+               {{0.0f, 0.0f, -halfSize.y + depth * 0.5f}, {2.0f * halfSize.x, 2.5f, depth}},
+               {{halfSize.x - depth * 0.5f, 0.0f, 0.0f}, {depth, 2.5f, 2.0f * halfSize.y}},
+               {{-halfSize.x + depth * 0.5f, 0.0f, 0.0f}, {depth, 2.5f, 2.0f * halfSize.y}}};
+  for (int i = 0; i < 4; ++i) {
+    Zone(arena, prefix + "Zone" + std::to_string(i + 1), i, edges[i].At, edges[i].Size);
+  }
 }
 
 }  // namespace Gearvolt

@@ -45,6 +45,12 @@ class ArenaFeatures {
   /// Its name must be unique in the arena: every peer finds the prop by it.
   static void MakeProp(SceneObject& piece, PropKind kind, Color paint);
 
+  /// A closing-zone segment: a glowing wall of smoke `size` wide that rises when the zone
+  /// signal names `id`. Its name must be unique in the arena.
+  static SceneObject& Zone(SceneObject& parent, const std::string& name, int id, Vector3 at, Vector3 size);
+  /// The four segments that would close in a walled yard from its edges.
+  static void EdgeZones(SceneObject& arena, const std::string& prefix, Vector2 halfSize);
+
   /// The features of the Depo yard, on the yard that its own builder made.
   static void AddToDepo(World& world, SceneObject& depo);
 };

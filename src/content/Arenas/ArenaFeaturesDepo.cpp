@@ -69,6 +69,7 @@ void ArenaFeatures::AddToDepo(World& world, SceneObject& depo) {
   }
   Props(solids->Object());
   Portals(depo);
+  EdgeZones(depo, "Depo", {DepoLayout::HalfSize, DepoLayout::HalfSize});
 }
 
 }  // namespace Gearvolt

@@ -123,6 +123,7 @@ SceneObject& IslandArena::Build(World& world) {
   Show(Place(world, root.GetTransform(), "Floor", {0, 0, 0}), IslandModels::Floor(), ShadowMode::None);
   Show(Place(world, root.GetTransform(), "Shore", {0, 0, 0}), IslandModels::Shore(), ShadowMode::None);
   Features(world, root.GetTransform());
+  ArenaFeatures::EdgeZones(root, "Island", {IslandLayout::HalfWidth, IslandLayout::HalfLength});
   Light(world, root.GetTransform());
   OverviewCamera(world, root.GetTransform());
   return root;

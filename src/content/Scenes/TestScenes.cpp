@@ -119,7 +119,7 @@ void Bomb(World& world, Vector3 at) {
                             Show(
                                 lava, [] { return MeshKit::Cylinder(1.2f, 0.02f, 24); }, Color::Hex(0xFF7A1A))
                                 .OwnMaterial()
-                                .Emission = Color::Hex(0xFF7A1A).Scaled(1.4f);
+                                .Emission = Color::Hex(0xE0561F).Scaled(0.7f);
                           },
                       ._fuse = fuse});
 }
@@ -151,6 +151,14 @@ void BuildRange(World& world, const UiSystem* ui) {
     ArenaFeatures::MakeProp(barrel, PropKind::Barrel, Color::Hex(0xD9483B));
   }
   Bomb(world, {-6.0f, 0.5f, -4.0f});
+  SceneObject& features = Place(world, "RangeFeatures", {0.0f, 0.0f, 0.0f});
+  ArenaFeatures::Portal(features, "PortalBlue", {-9.0f, 0.0f, -3.0f}, {6.6f, 0.0f, -3.0f}, Color::Hex(0x3FA9FF));
+  ArenaFeatures::Portal(features, "PortalOrange", {9.0f, 0.0f, -3.0f}, {-6.6f, 0.0f, -3.0f}, Color::Hex(0xFF9A3F));
+  SceneObject& patch = Place(world, "RangeBush", {0.0f, 0.0f, -4.5f});
+  patch.Add<BoxCollider>({.Size = {3.4f, 1.2f, 2.2f}, .Center = {0.0f, 0.6f, 0.0f}, .IsTrigger = true});
+  SceneObject& leaves = Place(world, "Leaves", {0.0f, 0.0f, 0.0f}, &patch.GetTransform());
+  ArenaFeatures::MakeBush(
+      patch, 0, {Handle<MeshRenderer>(&leaves.Add<MeshRenderer>(DepoModels::Bush(0), Material::Make(Color::White())))});
   SceneObject& ball = Place(world, "TestBall", {5.0f, 0.5f, -4.0f});
   Show(
       ball, [] { return MeshKit::Sphere(0.5f, 18, 12); }, Color::Hex(0x3DDC84));

@@ -121,6 +121,28 @@ TEST(ArenaBoundsTest, NoDriverLeavesDepoOrIslandButOneFallsOffSumo) {
   EXPECT_LT(DriveOut(world, {1.0f, 0.0f, 0.0f}, 4.0f).y, -7.0f) << "nothing stops a fall from the ring";
 }
 
+TEST(ArenaZonesTest, TheWalledArenasHoldTheirZoneSegmentsOpenUntilOneIsSignalled) {
+  const struct {
+    SceneObject& (*Build)(World&);
+    const char* Prefix;
+  } arenas[] = {{DepoArena::Build, "Depo"}, {IslandArena::Build, "Island"}};
+  for (const auto& arena : arenas) {
+    World world;
+    arena.Build(world);
+    const std::string prefix = arena.Prefix;
+    const auto wall = [&world, &prefix](int number) -> SceneObject& {
+      return world.Find(prefix + "Zone" + std::to_string(number))->GetTransform().Find("ZoneWall")->Object();
+    };
+    for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60.0f);
+    for (int number = 1; number <= 4; ++number) EXPECT_FALSE(wall(number).ActiveSelf()) << prefix << " zone " << number;
+    GameplayEvents::OnZoneShrink.Raise(2);
+    for (int i = 0; i < 75; ++i) world.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(wall(3).ActiveSelf()) << prefix;
+    EXPECT_TRUE(wall(3).Get<BoxCollider>()->Enabled()) << prefix;
+    EXPECT_FALSE(wall(1).ActiveSelf()) << prefix;
+  }
+}
+
 TEST(SumoDuelTest, APlayerWhoFallsOffTheRingGivesTheKillToTheOpponent) {
   Arena duel(true, 0);
   const std::vector<PlayerData> records{Record(0, Teams::TeamA), Record(1500, Teams::TeamB)};
