@@ -9,6 +9,7 @@
 #include "platform/Graphics/ParticleSystem.h"
 #include "platform/Net/NetworkObject.h"
 #include "platform/Physics/Collider.h"
+#include "platform/Physics/PhysicsWorld.h"
 #include "platform/Physics/RigidBody.h"
 #include "platform/Tween/Tweens.h"
 
@@ -116,6 +117,7 @@ SceneObject& PickUps::Build(SceneObject& parent, const std::string& name, Vector
   const Color glow = fire ? Fire : Ice;
   SceneObject& pickUp = parent.GetWorld().Create(name, &parent.GetTransform());
   pickUp.GetTransform().SetLocalPosition(at);
+  OnPickUpLayer(pickUp);
   pickUp.Add<NetworkObject>();
   pickUp.Add<SphereCollider>(SphereColliderDesign{.Radius = Reach, .Center = {0.0f, 0.9f, 0.0f}, .IsTrigger = true});
   pickUp.Add<RigidBody>(RigidBodyDesign{.IsKinematic = true});
@@ -134,6 +136,15 @@ SceneObject& PickUps::Build(SceneObject& parent, const std::string& name, Vector
   design._pickUpParticle = &Child(pickUp, "Burst", {0.0f, 1.1f, 0.0f}).Add<ParticleSystem>(Burst(glow));
   pickUp.Add<PowerUp>(design);
   return pickUp;
+}
+
+void PickUps::OnPickUpLayer(SceneObject& object) {
+  PhysicsWorld* physics = PhysicsWorld::Of(object.GetWorld());
+  if (!physics) return;
+  LayerTable& layers = physics->Layers();
+  layers.SetName(PickUpLayer, "PickUp");
+  if (const int shots = layers.IndexOf("Projectile"); shots >= 0) layers.SetCollides(PickUpLayer, shots, false);
+  object.Layer = PickUpLayer;
 }
 
 void PickUps::Place(SceneObject& arena, const std::vector<Vector3>& places) {

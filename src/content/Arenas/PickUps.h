@@ -18,11 +18,15 @@ class PickUps {
 
   /// How far from its centre a robot takes a pick-up.
   static constexpr float Reach = 1.1f;
+  /// The physics layer of pick-ups and mines, named "PickUp", which shots are kept from.
+  static constexpr int PickUpLayer = 12;
 
   /// A pick-up at each place under `arena`, named PickUp1, PickUp2, ... so that every peer
   /// matches the same ones.
   static void Place(SceneObject& arena, const std::vector<Vector3>& places);
   static SceneObject& Build(SceneObject& parent, const std::string& name, Vector3 at, PowerUpType type);
+  /// Puts `object` on the pick-up layer, naming the layer in its world's physics first.
+  static void OnPickUpLayer(SceneObject& object);
 };
 
 }  // namespace Gearvolt

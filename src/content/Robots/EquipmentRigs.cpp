@@ -1,5 +1,6 @@
 #include "content/Robots/EquipmentRigs.h"
 
+#include "content/Arenas/PickUps.h"
 #include "content/Effects/EquipmentEffects.h"
 #include "content/Robots/RobotParts.h"
 #include "content/Screens/Style.h"
@@ -141,6 +142,7 @@ void EquipmentRigs::Mount(SceneObject& root) {
 }
 
 void EquipmentRigs::BuildMine(SceneObject& root) {
+  PickUps::OnPickUpLayer(root);
   root.Add<NetworkObject>();
   root.Add<SphereCollider>(SphereColliderDesign{.Radius = 0.7f, .IsTrigger = true});
   root.Add<RigidBody>(RigidBodyDesign{.IsKinematic = true});
