@@ -19,7 +19,7 @@ class PickUps {
   /// How far from its centre a robot takes a pick-up.
   static constexpr float Reach = 1.1f;
   /// The physics layer of pick-ups and mines, named "PickUp", which shots are kept from.
-  static constexpr int PickUpLayer = 12;
+  static constexpr int PickUpLayer = 14;  // beside the shots (12) and the detectors (13)
 
   /// A pick-up at each place under `arena`, named PickUp1, PickUp2, ... so that every peer
   /// matches the same ones.

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,7 +16,10 @@ void Write(const std::filesystem::path& path, const std::string& text) {
 
 /// A page folder with a file below it and a secret beside it.
 struct PageFolder : ::testing::Test {
-  std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "static-files";
+  // One folder per process and test, since the tests run side by side.
+  std::filesystem::path root =
+      std::filesystem::path(::testing::TempDir()) / ("static-files-" + std::to_string(getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::path www = root / "www";
 
   PageFolder() {
