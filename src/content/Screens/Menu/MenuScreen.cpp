@@ -182,6 +182,7 @@ MenuScreenParts MenuParts::BuildScreen(World& world, const GameServices& service
   World* into = &world;
   parts.Complete = [into](MainMenuParts& late) {
     late._mainMenuCoinPanel = MenuParts::Named(*into, "CoinLabelCounter");
+    late._gemPanel = MenuParts::Named(*into, "ShopPanel");  // the shop sells gems for coins
   };
   root.Add<MainMenu_UIManager>(MainMenuDesign{}, std::move(parts));
   return {&root, &touches, &home.Object(), &battle,
