@@ -143,10 +143,13 @@ if (online === 'online') await session('online-match', async (phone, closeLater)
   await phone.waitFor('BattleButton', 120);
   await desktop.run('wait 3');
   await sameLayout(phone, desktop);
-  await desktop.run('tap BattleButton');
-  await desktop.run('tap SearchButton');
+  // The phone searches first, being the slower to join: the server starts its match a few
+  // seconds after its first player arrives, and each client hosts alone if it waits too long.
   await phone.tap('BattleButton');
+  await desktop.run('tap BattleButton');
   await phone.tap('SearchButton');
+  await desktop.run('wait 2');
+  await desktop.run('tap SearchButton');
   // The desktop sees the phone's robot: a player neither its own nor a bot.
   let together = false;
   for (let tries = 0; tries < 120 && !together; tries++) {
