@@ -85,8 +85,10 @@ await session('plain-files', async (phone, closeLater) => {
   await phone.waitFor('BattleButton', 120);
   await phone.shot(path.join(shots, 'menu.png'));
   await phone.tap('ProfileCard');
+  await phone.page.waitForTimeout(1000);  // the panel opens
   await phone.tap('NicknameField');
   await phone.page.waitForFunction(() => document.activeElement === document.getElementById('typing'));
+  await phone.page.waitForTimeout(500);
   await phone.page.keyboard.type('Zap');
   await phone.page.waitForTimeout(500);
   const typed = (await phone.widget('NicknameField')).text;
