@@ -1,5 +1,7 @@
 // A phone's sessions on the page in headless Chromium as an 844x390 touch phone:
-//  - as plain files, the page starts to the menu on the embedded services;
+//  - as plain files, the page starts to the menu on the embedded services, and the nickname
+//    field takes typing from the on-screen keyboard's text box; a drawing context that the
+//    browser takes away and gives back is drawn on again (the page may start afresh for it);
 //  - served by the backend, a lone search hosts a match against the bots, played to its end
 //    driving and firing with two thumbs at once; the prize is claimed, and after a reload the
 //    coins are still there;
@@ -82,6 +84,32 @@ await session('plain-files', async (phone, closeLater) => {
   await phone.open(files.url);
   await phone.waitFor('BattleButton', 120);
   await phone.shot(path.join(shots, 'menu.png'));
+  await phone.tap('ProfileCard');
+  await phone.page.waitForTimeout(1000);  // the panel opens
+  await phone.tap('NicknameField');
+  await phone.page.waitForFunction(() => document.activeElement === document.getElementById('typing'));
+  await phone.page.waitForTimeout(500);
+  await phone.page.keyboard.type('Zap');
+  await phone.page.waitForTimeout(500);
+  const typed = (await phone.widget('NicknameField')).text;
+  if (typed !== 'Zap') throw new Error(`the nickname field holds "${typed}" after typing "Zap"`);
+  await phone.tap('CloseProfilePanelButton');
+
+  const frames = () => phone.page.evaluate(() => (window.Module && Module.gvFrames) || 0);
+  await phone.page.evaluate(() => {
+    const gl = document.getElementById('canvas').getContext('webgl2');
+    const lose = gl.getExtension('WEBGL_lose_context');
+    lose.loseContext();
+    setTimeout(() => lose.restoreContext(), 500);
+  });
+  await phone.page.waitForTimeout(2000);
+  await phone.waitForGame();
+  await phone.waitFor('SettingsButton', 120);
+  const drawn = await frames();
+  await phone.page.waitForTimeout(1500);
+  if (!(await frames() > drawn)) throw new Error('nothing is drawn after the drawing context came back');
+  await phone.tap('SettingsButton');  // and the game still answers
+  await phone.shot(path.join(shots, 'restored.png'));
 });
 
 await session('hosted-match', async (phone, closeLater) => {
@@ -117,10 +145,13 @@ if (online === 'online') await session('online-match', async (phone, closeLater)
   await phone.waitFor('BattleButton', 120);
   await desktop.run('wait 3');
   await sameLayout(phone, desktop);
-  await desktop.run('tap BattleButton');
-  await desktop.run('tap SearchButton');
+  // The phone searches first, being the slower to join: the server starts its match a few
+  // seconds after its first player arrives, and each client hosts alone if it waits too long.
   await phone.tap('BattleButton');
+  await desktop.run('tap BattleButton');
   await phone.tap('SearchButton');
+  await desktop.run('wait 2');
+  await desktop.run('tap SearchButton');
   // The desktop sees the phone's robot: a player neither its own nor a bot.
   let together = false;
   for (let tries = 0; tries < 120 && !together; tries++) {

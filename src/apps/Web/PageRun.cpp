@@ -89,7 +89,8 @@ bool PageRun::OpenServices(const PageOptions& options, std::string& error) {
     parts.Ads = std::make_unique<HouseAds>(parts.AdQueue, EmbeddedSetup{}.Ads);
     parts.Remote = std::make_unique<RemoteServices>(*parts.Http, *_store, Random(options.Seed), *parts.Ads);
     services.Online = parts.Remote->Services();
-    services.LocalMatchAfter = 8.0f;  // time for the backend to gather players and start a server
+    // Time for the backend to gather players and start a server, over a phone's slower network.
+    services.LocalMatchAfter = 12.0f;
   }
   services.AppVersion = GEARVOLT_APP_VERSION;
   services.OpenLink = [](const std::string& url) {

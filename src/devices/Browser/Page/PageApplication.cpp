@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "devices/Browser/Page/PageShell.h"
+#include "platform/Core/Log.h"
 #include "platform/Ui/GlyphAtlas.h"
 
 namespace Gearvolt {
@@ -89,7 +90,20 @@ void PageApplication::Draw() {
     _atlasRevision = atlas.Revision();
     _atlasEpoch = atlas.Epoch();
   }
-  _renderer->Render(_world, _screen, &_ui.DrawList());
+  try {
+    _renderer->Render(_world, _screen, &_ui.DrawList());
+  } catch (const std::exception& error) {
+    Recover(error.what());
+    return;
+  }
+  if (!emscripten_is_webgl_context_lost(_context)) PageShell::CountFrame();
+}
+
+void PageApplication::Recover(const std::string& why) {
+  // The saves are written each frame, so a fresh start of the page loses only the match at hand.
+  Log::Warning("drawing failed ({}); starting the page afresh", why);
+  _contextLost = true;
+  PageShell::Reload();
 }
 
 void PageApplication::ContextLost() {
@@ -100,10 +114,14 @@ void PageApplication::ContextLost() {
 void PageApplication::ContextRestored() {
   // Everything the old context held is gone: a fresh renderer makes it all again on first use.
   emscripten_webgl_make_context_current(_context);
-  _renderer = std::make_unique<Renderer>();
   _atlasRevision = 0;
   _atlasEpoch = 0;
-  _contextLost = false;
+  try {
+    _renderer = std::make_unique<Renderer>();
+    _contextLost = false;
+  } catch (const std::exception& error) {
+    Recover(error.what());
+  }
 }
 
 }  // namespace Gearvolt

@@ -55,6 +55,8 @@ class PageApplication {
   void ReleaseAll();
   void ContextLost();
   void ContextRestored();
+  /// Starts the page afresh when drawing cannot go on.
+  void Recover(const std::string& why);
 
   static int OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
   static int OnMouse(int type, const EmscriptenMouseEvent* event, void* self);

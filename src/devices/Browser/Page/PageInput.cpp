@@ -59,7 +59,8 @@ void PageApplication::Listen() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, key);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, key);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, &PageApplication::OnVisibility);
-  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &PageApplication::OnBlur);
+  // Not captured: an element's blur (the canvas giving the keys to the text box) is no leaving.
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &PageApplication::OnBlur);
   const auto context = &PageApplication::OnContext;
   emscripten_set_webglcontextlost_callback(canvas, this, EM_TRUE, context);
   emscripten_set_webglcontextrestored_callback(canvas, this, EM_TRUE, context);

@@ -51,8 +51,10 @@ EM_JS(int, gv_typing, (), { return document.activeElement === document.getElemen
 EM_JS(char*, gv_take_typing, (), {
   var box = document.getElementById("typing");
   if (!box || !box.gvQueue || box.gvQueue.length === 0) return 0;
-  var text = box.gvQueue.join("\n");
-  box.gvQueue = [];
+  // One run of text or of keys a frame, so that the field sees them in the order typed.
+  var queue = box.gvQueue, typed = queue[0][0] === "T", n = 0;
+  while (n < queue.length && (queue[n][0] === "T") === typed) n++;
+  var text = queue.splice(0, n).join("\n");
   var size = lengthBytesUTF8(text) + 1, at = _malloc(size);
   stringToUTF8(text, at, size);
   return at;
@@ -60,7 +62,11 @@ EM_JS(char*, gv_take_typing, (), {
 
 EM_JS(void, gv_wake_sound, (), { if (Module.gvSound && Module.gvSound.state !== "running") Module.gvSound.resume(); });
 
-EM_JS(void, gv_vibrate, (int ms), { if (navigator.vibrate) { try { navigator.vibrate(ms); } catch (e) {} } });
+// A browser refuses vibration, and says so in its console, until the player has touched the page.
+EM_JS(void, gv_vibrate, (int ms), {
+  var touched = navigator.userActivation ? navigator.userActivation.hasBeenActive : true;
+  if (touched && navigator.vibrate) { try { navigator.vibrate(ms); } catch (e) {} }
+});
 
 EM_JS(void, gv_open_link, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
@@ -81,6 +87,10 @@ EM_JS(int, gv_storage_available, (), {
   try { var s = window.localStorage; s.setItem("gearvolt.probe", "1"); s.removeItem("gearvolt.probe"); return 1; }
   catch (e) { return 0; }
 });
+
+EM_JS(void, gv_reload, (), { if (!Module.gvReloading) { Module.gvReloading = true; location.reload(); } });
+
+EM_JS(void, gv_count_frame, (), { Module.gvFrames = (Module.gvFrames || 0) + 1; });
 
 EM_JS(void, gv_show_game, (), { if (Module.gvShowGame) Module.gvShowGame(); });
 
@@ -147,6 +157,8 @@ bool PageShell::WriteStorage(const std::string& name, const std::string& text) {
 }
 
 bool PageShell::StorageAvailable() { return gv_storage_available() != 0; }
+void PageShell::CountFrame() { gv_count_frame(); }
+void PageShell::Reload() { gv_reload(); }
 void PageShell::ShowGame() { gv_show_game(); }
 void PageShell::ShowProblem(const std::string& text) { gv_show_problem(text.c_str()); }
 

@@ -45,8 +45,12 @@ class PageShell {
   static bool WriteStorage(const std::string& name, const std::string& text);
   static bool StorageAvailable();
 
+  /// Counts a frame drawn on a live context, in `Module.gvFrames`, for the page's test.
+  static void CountFrame();
   /// Tells the page that the game stands, so it takes its loading bar away.
   static void ShowGame();
+  /// Loads the page again, once.
+  static void Reload();
   /// Puts a message over the page in place of the game.
   static void ShowProblem(const std::string& text);
 };
