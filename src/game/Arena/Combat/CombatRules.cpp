@@ -74,7 +74,10 @@ std::vector<IDamageable*> CombatRules::DamageablesIn(const World& world, Vector3
   const PhysicsWorld* physics = PhysicsWorld::Of(world);
   if (!physics) return targets;
   for (Collider* collider : physics->OverlapSphere(centre, radius, mask)) {
-    IDamageable* target = collider->Object().GetInParent<IDamageable>();
+    // A trigger is a damageable's body only on its own object: a robot's wide detection sphere
+    // under it never brings the robot into the blast.
+    IDamageable* target =
+        collider->Trigger() ? collider->Object().Get<IDamageable>() : collider->Object().GetInParent<IDamageable>();
     if (!target || target->UniqueId() == hitterUniqueId) continue;
     if (std::find(targets.begin(), targets.end(), target) == targets.end()) targets.push_back(target);
   }
