@@ -66,17 +66,18 @@ class ShockRing final : public Component {
 };
 
 std::shared_ptr<MeshAsset> MissileMesh() {
+  // Chunky enough to read from the match camera's height.
   static const auto mesh = MeshAsset::Make([] {
     const Placement along{.Rotation = {90.0f, 0.0f, 0.0f}};
     ModelBuilder missile;
-    missile.Add(MeshKit::Cylinder(0.08f, 0.42f, 10, 0.02f), Hull, along)
-        .Add(MeshKit::Cone(0.08f, 0.16f, 10), Red, {.Position = {0.0f, 0.0f, 0.29f}, .Rotation = along.Rotation}, 0.4f)
-        .Add(MeshKit::Cylinder(0.06f, 0.04f, 10), Exhaust,
-             {.Position = {0.0f, 0.0f, -0.23f}, .Rotation = along.Rotation}, 1.0f);
+    missile.Add(MeshKit::Cylinder(0.11f, 0.58f, 12, 0.03f), Hull, along)
+        .Add(MeshKit::Cone(0.11f, 0.22f, 12), Red, {.Position = {0.0f, 0.0f, 0.4f}, .Rotation = along.Rotation}, 0.4f)
+        .Add(MeshKit::Cylinder(0.08f, 0.05f, 12), Exhaust,
+             {.Position = {0.0f, 0.0f, -0.32f}, .Rotation = along.Rotation}, 1.0f);
     for (float roll : {0.0f, 90.0f, 180.0f, 270.0f}) {
       const Quaternion turn = AngleAxis(roll, Axis::Forward);
-      missile.Add(MeshKit::RoundedBox({0.02f, 0.12f, 0.12f}, 0.01f, 1), Red,
-                  {.Position = turn * Vector3{0.0f, 0.1f, -0.16f}, .Rotation = {0.0f, 0.0f, roll}});
+      missile.Add(MeshKit::RoundedBox({0.03f, 0.17f, 0.17f}, 0.01f, 1), Red,
+                  {.Position = turn * Vector3{0.0f, 0.14f, -0.22f}, .Rotation = {0.0f, 0.0f, roll}});
     }
     return missile.Build();
   });

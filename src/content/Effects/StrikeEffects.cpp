@@ -157,11 +157,13 @@ void StrikeEffects::SwingTrail(SceneObject& holder) {
 }
 
 void StrikeEffects::GloveHit(SceneObject& root) {
-  Impact(root, Pow, 1.4f, Color::Hex(0xFFB23D), ArsenalVoices::GloveHitClip());
+  Impact(root, Pow, 2.0f, Color::Hex(0xFFB23D), ArsenalVoices::GloveHitClip());
+  EffectKit::Emitter(root, "Core", EffectKit::Flash(Color::White(), 0.9f, 0.06f));
 }
 
 void StrikeEffects::GloveHitBright(SceneObject& root) {
-  Impact(root, Color::Hex(0xFFD0A0), 1.7f, Pow, ArsenalVoices::GloveHitClip());
+  Impact(root, Color::Hex(0xFFD0A0), 2.3f, Pow, ArsenalVoices::GloveHitClip());
+  EffectKit::Emitter(root, "Core", EffectKit::Flash(Color::White(), 1.0f, 0.06f));
 }
 
 }  // namespace Gearvolt

@@ -137,7 +137,7 @@ void RigMortar(SceneObject& weapon, SceneObject& socket, const Database* data) {
                       ._targetFieldPoint = &marker,
                       ._projectileSpawnPointRight = right,
                       ._projectileSpawnPointLeft = left,
-                      ._projectileDuration = 0.85f,
+                      ._projectileDuration = 0.7f,
                       .numJumps = 1,
                       .jumpPower = 3.5f,
                       .ease = Ease::Linear,
@@ -145,7 +145,7 @@ void RigMortar(SceneObject& weapon, SceneObject& socket, const Database* data) {
                       ._muzzleFXLeft = EffectAt(left, "Flash", MissileEffects::LaunchFlash()),
                       ._muzzleFXRight = EffectAt(right, "Flash", MissileEffects::LaunchFlash()),
                       ._distanceMultiplyer = 9.0f,
-                      ._aimAccuracyDifficulty = 0.6f,
+                      ._aimAccuracyDifficulty = 0.45f,
                       ._asset = data ? data->MultipleMissilesSO : nullptr});
   weapon.Add<AI_Mortar>();
 }

@@ -163,6 +163,10 @@ TEST(CombatRulesTest, AnAreaHitReachesEachDamageableOncePowerUpFirstAndNeverTheH
   Target& selfTarget = self.Add<Target>(1);
   place("Far", {6.0f, 0.0f, 0.0f}).Add<Target>(3, Teams::TeamB);
   place("Wall", {-1.0f, 0.0f, 0.0f});
+  // A robot far off whose wide detection sphere reaches the blast is not in it.
+  SceneObject& watcher = place("Watcher", {0.0f, 0.0f, -7.0f});
+  watcher.Add<Target>(4, Teams::TeamB);
+  world.Create("Eyes", &watcher.GetTransform()).Add<SphereCollider>({.Radius = 8.0f, .IsTrigger = true});
   world.Frame(1.0f / 60.0f);
 
   const std::vector<IDamageable*> targets = CombatRules::DamageablesIn(world, Vector3(0.0f), 2.0f, 1);

@@ -169,7 +169,8 @@ Routine LightningWeapon::DamageWindowRoutine() {
 
 void LightningWeapon::OnZoneTouched(Collider& other) {
   if (!_zonesOpen || !IsServer() || !_carrier) return;
-  IDamageable* target = other.Object().GetInParent<IDamageable>();
+  // A trigger is a damageable's body only on its own object, never a robot's detection sphere.
+  IDamageable* target = other.Trigger() ? other.Object().Get<IDamageable>() : other.Object().GetInParent<IDamageable>();
   if (!target || target->UniqueId() == _carrier->UniqueId()) return;
   if (std::find(_targets.begin(), _targets.end(), target) != _targets.end()) return;
   AreaHit hit{.Damage = BoostedDamage(_baseDamage),
