@@ -15,7 +15,7 @@ namespace {
 
 using P = UltiParticles;
 
-constexpr Color Warning = Color::Hex(0xFF4D5E);
+constexpr Color Warning = Color::Hex(0xFF2E45);
 constexpr Color Glow = Color::Hex(0xFFC933);
 
 MeshRenderer& Flat(SceneObject& object, const std::shared_ptr<MeshAsset>& mesh, Color color, float glow) {
@@ -42,7 +42,7 @@ SceneObject& UltiEffects::BombMarker(SceneObject& parent) {
   SceneObject& marker = parent.GetWorld().Create("BombMarker", &parent.GetTransform());
   static const auto reticle = MeshAsset::Make([] {
     ModelBuilder model;
-    model.Add(MeshKit::Torus(0.75f, 0.05f, 32, 4), Warning, {.Scale = {1.0f, 0.2f, 1.0f}}, 1.0f);
+    model.Add(MeshKit::Torus(0.75f, 0.09f, 32, 4), Warning, {.Scale = {1.0f, 0.2f, 1.0f}}, 1.0f);
     model.Add(MeshKit::Torus(0.3f, 0.04f, 24, 4), Warning, {.Scale = {1.0f, 0.2f, 1.0f}}, 1.0f);
     for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
       model.Add(MeshKit::RoundedBox({0.08f, 0.02f, 0.35f}, 0.01f), Warning,

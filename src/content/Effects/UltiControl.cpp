@@ -45,22 +45,37 @@ class UltiControlRelay final : public Component {
     if (_manager) _manager->_onUltiCooldownRefresh.Add(*this, &UltiControlRelay::Ready);
   }
 
+ protected:
+  /// While the stick is pushed the turret turns to it, so the aim point runs where the thumb points.
+  void Update() override {
+    const OnScreenStick* stick = _stick.Get();
+    if (!stick || !stick->Held() || glm::dot(stick->Value(), stick->Value()) < 1e-6f) return;
+    if (_inputs) _inputs->FingerLookInput(stick->Value());
+    if (!_aim || !_aim->IsActiveAndEnabled()) return;
+    _aim->ApplyUpperBodyRotationInput(stick->Value());
+    _turning = true;
+  }
+
  private:
   void Down() {
     if (_manager) _manager->OnUltiFingerDown();
   }
   void Drag(Vector2 value) {
     if (_inputs) _inputs->FingerLookInput(value);
-    if (_aim && _aim->IsActiveAndEnabled() && glm::dot(value, value) > 1e-6f) _aim->ApplyUpperBodyRotationInput(value);
     if (_manager) _manager->OnUltiFingerMove();
   }
   void Up() {
     if (_manager) _manager->OnUltiFingerUp();
-    if (_inputs) _inputs->OnLookFingerUp();
+    Release();
   }
   void Cancel() {
     if (_manager) _manager->OnUltiFingerCancel();
+    Release();
+  }
+  void Release() {
     if (_inputs) _inputs->OnLookFingerUp();
+    if (_turning && _aim) _aim->CancelAim();
+    _turning = false;
   }
   void Ready() {
     if (_chime) _chime->Play();
@@ -77,6 +92,7 @@ class UltiControlRelay final : public Component {
   DriveKit::DriveKitInputs* _inputs = nullptr;
   CharacterUpperBodyController* _aim = nullptr;
   AudioSource* _chime = nullptr;
+  bool _turning = false;
 };
 
 Image& Disc(SceneObject& parent, const char* name, Plate look, float size) {

@@ -113,7 +113,8 @@ ParticleDesign UltiParticles::Flames(Color hot, Color cool, float size) {
           ._gravity = {0.0f, 3.0f, 0.0f},
           ._shape = EmitterShape::Sphere,
           ._radius = size * 0.6f,
-          ._brightness = 2.2f};
+          ._blend = BlendMode::Transparent,
+          ._brightness = 1.6f};
 }
 
 ParticleSystem& UltiParticles::Emitter(SceneObject& parent, const char* name, const ParticleDesign& design,

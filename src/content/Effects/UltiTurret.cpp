@@ -153,13 +153,13 @@ SceneObject& UltiTurret::Marker(SceneObject& parent, bool approved) {
   static const auto disc = MeshAsset::Make([] {
     return ModelBuilder().Add(MeshKit::Torus(0.75f, 0.06f, 32, 4), Color::White(), {.Scale = {1, 0.2f, 1}}).Build();
   });
-  auto ghost = Material::Glowing(tint, 1.6f);
-  ghost->Blend = BlendMode::Additive;
+  auto ghost = Material::Glowing(tint, 1.2f);
+  ghost->Blend = BlendMode::Transparent;
   marker.Add<MeshRenderer>(disc, ghost).Shadows = ShadowMode::None;
   SceneObject& body = parent.GetWorld().Create("Ghost", &marker.GetTransform());
-  auto see = Material::Glowing(tint, 0.8f);
-  see->Blend = BlendMode::Additive;
-  see->BaseColor.A = 0.45f;
+  auto see = Material::Glowing(tint, 0.6f);
+  see->Blend = BlendMode::Transparent;
+  see->BaseColor.A = 0.55f;
   body.Add<MeshRenderer>(BaseMesh(), see).Shadows = ShadowMode::None;
   marker.SetActive(false);
   return marker;

@@ -16,6 +16,7 @@
 #include "game/Arena/Combat/Ultis/Ulti_Rocket.h"
 #include "game/Arena/Combat/Ultis/Ulti_Tesla.h"
 #include "game/Arena/Combat/Ultis/Ulti_Turret.h"
+#include "game/Arena/Combat/Weapons/Boxer.h"
 #include "game/Arena/Combat/Weapons/WeaponMarker.h"
 #include "platform/Animation/Animator.h"
 #include "platform/Audio/AudioSource.h"
@@ -151,6 +152,12 @@ void RigBoxer(SceneObject& ultis, const SceneObject& mount) {
   rage._handHitSFX_01 = &Voice(Child(ulti, "RoarVoice"), UltiVoices::BoxerRoarClip(), 0.9f);
   rage._handHitSFX_02 = &Voice(Child(ulti, "SlamVoice"), UltiVoices::GloveSlamClip(), 0.9f);
   rage._flameSFX = &Voice(Child(ulti, "FlameVoice"), UltiVoices::FlameRushClip(), 0.7f);
+  const Handle<Boxer> weapon = gloves ? gloves->Get<Boxer>() : nullptr;
+  rage.ChangeGloves = [weapon](float attackSpeed, int attackDamage) {
+    if (!weapon) return;
+    if (attackSpeed != 0.0f) weapon->ChangeAttackSpeed(attackSpeed);
+    if (attackDamage != 0) weapon->ChangeAttackDamage(attackDamage);
+  };
   ulti.Add<Ulti_Boxer>(std::move(rage));
 }
 

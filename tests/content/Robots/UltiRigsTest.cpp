@@ -8,8 +8,10 @@
 #include "game/Arena/Combat/Ultis/BuildableGround.h"
 #include "game/Arena/Combat/Ultis/TurretController.h"
 #include "game/Arena/Combat/Ultis/Ulti_Boxer.h"
+#include "game/Arena/Combat/Weapons/Boxer.h"
 #include "game/Arena/Match/PlayerManager.h"
 #include "game/Data/Database.h"
+#include "game/Data/Scriptable/ScriptableData.h"
 #include "platform/Input/InputDoor.h"
 #include "platform/Net/MemoryTransport.h"
 #include "platform/Net/NetworkObject.h"
@@ -70,6 +72,8 @@ struct Yard {
                                      .ElapsedTimeFromLastTakenDamage = 1.0f,
                                      .FireRate = 0.3f,
                                      .UltiCooldown = 1.0f};
+    Assets.Boxer.SetData({.Damage = 200, .AttackInterval = 1.0f, .Damage_Bot_Minimum = 100, .Damage_Bot_Maximum = 101});
+    Data.UseAssets(Assets.References());
     PlayerManager::IsLocalPlayerUltiInitialized = false;
     if (host) {
       Server.Manager.StartHost();
@@ -121,6 +125,7 @@ struct Yard {
   }
 
   MemoryNetwork Network;
+  BalancingAssets Assets;
   std::unique_ptr<KeyValueStore> Store = KeyValueStore::InMemory();
   Peer Server;
   std::unique_ptr<Peer> Client;
@@ -168,15 +173,20 @@ TEST(UltiRigs, EachUltiUsedByTouchesHurtsItsTargetOnTheServer) {
   }
 }
 
-TEST(UltiRigs, TheGlovesRageOnATapOnEveryPeer) {
+TEST(UltiRigs, TheGlovesRageOnATapOnEveryPeerAndPunchHarderUntilItEnds) {
   Yard yard(false);
   const NetworkObjectId player = yard.Spawn(1, WeaponType::Boxer, {0.0f, 0.0f, 0.0f}, Teams::TeamA);
   yard.Run(1.2f);
+  const Boxer& gloves = *yard.Server.Manager.FindObject(player)->Object().GetInChildren<Boxer>(true);
+  const int punch = gloves.HumanDamage();
   yard.Touch(false);
   yard.Run(0.8f);  // the roar reaches its moment
   for (const Peer* peer : {&yard.Server, yard.Client.get()}) {
     EXPECT_EQ(peer->Manager.FindObject(player)->Object().GetInChildren<Ulti_Boxer>()->ActiveBuffs(), 1);
   }
+  EXPECT_EQ(gloves.HumanDamage(), punch + 40);
+  yard.Run(2.0f);
+  EXPECT_EQ(gloves.HumanDamage(), punch);
 }
 
 }  // namespace

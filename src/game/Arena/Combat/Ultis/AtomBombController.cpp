@@ -1,6 +1,6 @@
 #include "game/Arena/Combat/Ultis/AtomBombController.h"
 
-#include "game/Arena/Combat/Ultis/UltiTuning.h"
+#include "game/Arena/Combat/CombatRules.h"
 #include "game/Data/Interfaces.h"
 #include "platform/Scene/SceneObject.h"
 #include "platform/Scene/World.h"
@@ -23,9 +23,10 @@ void AtomBombController::Explode() {
     GetWorld().Destroy(GetWorld().Instantiate(_explosionFX, "AtomBlast", at, IdentityRotation), _explosionFXLife);
   }
   if (_load.DealsDamage) {
-    for (IDamageable* target : UltiHits::InSphere(GetWorld(), at, _load.ExplosionRadius, _load.HitterUniqueId)) {
-      target->TakeDamage(_load.Damage, _load.HitterUniqueId);
-    }
+    // Team-mates too: only the bomb's owner is spared.
+    const AreaHit blast{
+        .Damage = _load.Damage, .HitterUniqueId = _load.HitterUniqueId, .Spares = TeamRule::NeverSpared};
+    blast.ApplyAll(CombatRules::DamageablesIn(GetWorld(), at, _load.ExplosionRadius, _load.HitterUniqueId));
   }
   GetWorld().Destroy(Object());
 }

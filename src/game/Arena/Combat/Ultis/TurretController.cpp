@@ -207,8 +207,9 @@ void TurretController::Shoot() {
     if (auto* projectile = shot.Get<Projectile>()) {
       const PlayerIdentity* owner = Owner();
       const PlayerData record = owner ? owner->Record() : PlayerData{};
+      const int damage = Records().Data_Ulti_Minigun.TurretDamage;
       projectile->SetGameMode(record.GameMode);
-      projectile->Initializer(false, UltiTuning::Damage(record, Records().Data_Ulti_Minigun.TurretDamage), 1.0f,
+      projectile->Initializer(false, owner ? UltiTuning::DamageOn(*this, *owner, damage) : damage, 1.0f,
                               {_myCollider.Get(), _enemyDetectorCollider.Get()}, _ownerUniqueID, PowerUpType::None,
                               record.Team);
     }

@@ -1,9 +1,8 @@
 #include "game/Arena/Combat/Ultis/UltiBase.h"
 
-#include <cstdint>
-
 #include "game/Arena/Character/DriveKit/DriveKitInputs.h"
 #include "game/Arena/Character/PlayerIdentity.h"
+#include "game/Arena/Combat/CombatRules.h"
 #include "game/Arena/Combat/Ultis/UltiTuning.h"
 #include "game/Data/Database.h"
 #include "platform/Core/Log.h"
@@ -87,12 +86,11 @@ Routine UltiBase::Countdown(float seconds) {
 
 bool UltiBase::IsOwnerDevice() const {
   return _identity && IsClient() && !OwnerRecord().IsAI &&
-         OwnerRecord().UniqueId == static_cast<int>(static_cast<std::uint32_t>(LocalClientId()));
+         CombatRules::IsActingPeer(OwnerRecord(), LocalClientId(), IsServer());
 }
 
 bool UltiBase::FromOwner() const {
-  if (!_identity || OwnerRecord().IsAI) return false;
-  if (static_cast<int>(static_cast<std::uint32_t>(RpcSenderId())) == OwnerRecord().UniqueId) return true;
+  if (_identity && CombatRules::IsFromOwner(OwnerRecord(), RpcSenderId())) return true;
   Log::Warning("Ulti call for robot {} from another client dropped", OwnerRecord().UniqueId);
   return false;
 }
@@ -114,7 +112,9 @@ void UltiBase::Spend() {
   StartCooldownTimer();
 }
 
-int UltiBase::OwnerDamage(int recordDamage) const { return UltiTuning::Damage(OwnerRecord(), recordDamage); }
+int UltiBase::OwnerDamage(int recordDamage) const {
+  return _identity ? UltiTuning::DamageOn(*this, *_identity, recordDamage) : recordDamage;
+}
 
 const Data_Ulties& UltiBase::Records() const {
   static const Data_Ulties none;

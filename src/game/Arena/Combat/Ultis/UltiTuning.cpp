@@ -1,37 +1,41 @@
 #include "game/Arena/Combat/Ultis/UltiTuning.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "game/Arena/Character/NetworkIdentity.h"
+#include "game/Arena/Combat/CombatRules.h"
 #include "game/Arena/Match/RobotLevels.h"
 #include "game/Data/Database.h"
 #include "game/Data/Interfaces.h"
 #include "game/Data/Scriptable/Character/PlayerCustomize_SO.h"
 #include "platform/Physics/Collider.h"
-#include "platform/Physics/PhysicsWorld.h"
-#include "platform/Scene/World.h"
+#include "platform/Scene/SceneObject.h"
 
 namespace Gearvolt {
-namespace {
 
-/// The head whose bonus counts: the device's saved loadout, or the robot's own on a server
-/// that fights each robot with its own record.
-UpperBodyType CountedHead(const PlayerData& robot) {
-  const RobotLevels* levels = RobotLevels::Instance.Get();
-  if (levels && levels->LevelSource == RobotLevelsDesign::Source::OwnRecord) return robot.Upperbody;
-  const Database* data = Database::Instance.Get();
-  if (data && data->PlayerCustomizeSO) return data->PlayerCustomizeSO->CurrentUpperbody();
-  return UpperBodyType::None;
-}
-
-}  // namespace
-
-int UltiTuning::Damage(const PlayerData& robot, int recordDamage) {
+int UltiTuning::Damage(const PlayerData& robot, int recordDamage, const DeviceHead& device, bool dedicatedServer) {
   int damage = recordDamage;
   if (const RobotLevels* levels = RobotLevels::Instance.Get()) {
     if (const int leveled = levels->For(robot).UltiDamage; leveled > 0) damage = leveled;
   }
-  return WithHeadBonus(damage, robot);
+  return CombatRules::HeadBonus(damage, robot, device, dedicatedServer);
+}
+
+int UltiTuning::DamageOn(const NetworkBehaviour& part, const PlayerIdentity& owner, int recordDamage) {
+  const auto* identity = dynamic_cast<const NetworkIdentity*>(&owner);
+  const DeviceHead device = DeviceHeadOf(identity ? &identity->Links() : nullptr, owner.Record());
+  return Damage(owner.Record(), recordDamage, device, part.IsServer() && !part.IsClient());
+}
+
+DeviceHead UltiTuning::DeviceHeadOf(const RobotLinks* links, const PlayerData& robot) {
+  DeviceHead head = links ? links->Head() : DeviceHead{};
+  if (head.Table) return head;
+  const Database* data = Database::Instance.Get();
+  if (!data) return head;
+  head.Table = &data->Data_Head;
+  if (data->PlayerCustomizeSO) head.Head = data->PlayerCustomizeSO->CurrentUpperbody();
+  if (const RobotLevels* levels = RobotLevels::Instance.Get()) head.Level = levels->For(robot).HeadLevel;
+  return head;
 }
 
 float UltiTuning::Cooldown(const PlayerData& robot, float recordCooldown) {
@@ -41,27 +45,9 @@ float UltiTuning::Cooldown(const PlayerData& robot, float recordCooldown) {
   return recordCooldown;
 }
 
-int UltiTuning::WithHeadBonus(int damage, const PlayerData& robot) {
-  if (CountedHead(robot) != UpperBodyType::CyberCat) return damage;
-  const RobotLevels* levels = RobotLevels::Instance.Get();
-  return levels ? HeadBonus(damage, levels->For(robot).UltiAttackIncreasePercentage) : damage;
-}
-
 IDamageable* UltiHits::DamageableOf(const Collider& collider) {
   if (collider.Trigger()) return collider.Object().Get<IDamageable>();
   return collider.Object().GetInParent<IDamageable>();
-}
-
-std::vector<IDamageable*> UltiHits::InSphere(World& world, Vector3 centre, float radius, int sparedId) {
-  std::vector<IDamageable*> found;
-  const PhysicsWorld* physics = PhysicsWorld::Of(world);
-  if (!physics) return found;
-  for (const Collider* collider : physics->OverlapSphere(centre, radius)) {
-    IDamageable* damageable = DamageableOf(*collider);
-    if (!damageable || damageable->UniqueId() == sparedId) continue;
-    if (std::find(found.begin(), found.end(), damageable) == found.end()) found.push_back(damageable);
-  }
-  return found;
 }
 
 Vector3 UltiHits::WithinReach(Vector3 from, Vector3 claimed, float reach) {

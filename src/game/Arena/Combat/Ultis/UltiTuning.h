@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game/Arena/Character/RobotLinks.h"
 #include "game/Data/NetworkRecords.h"
 #include "platform/Core/Math.h"
 
@@ -13,6 +14,8 @@ namespace Gearvolt {
 
 class Collider;
 class IDamageable;
+class NetworkBehaviour;
+class PlayerIdentity;
 class World;
 
 /// A static class.
@@ -20,13 +23,17 @@ class UltiTuning {
  public:
   UltiTuning() = delete;
 
-  /// The level table's ulti damage (the record's own when there is no table), with the head bonus.
-  [[nodiscard]] static int Damage(const PlayerData& robot, int recordDamage);
+  /// The level table's ulti damage (the record's own when there is no table), with the head
+  /// bonus: a server that is no client reads the robot's own head, every other peer its device's.
+  [[nodiscard]] static int Damage(const PlayerData& robot, int recordDamage, const DeviceHead& device,
+                                  bool dedicatedServer);
+  /// The damage of `owner`'s ulti as the peer that runs `part` reckons it.
+  [[nodiscard]] static int DamageOn(const NetworkBehaviour& part, const PlayerIdentity& owner, int recordDamage);
+  /// The device's head as the robot's links give it; else its saved loadout and level, with the
+  /// data hub's table.
+  [[nodiscard]] static DeviceHead DeviceHeadOf(const RobotLinks* links, const PlayerData& robot);
   /// The level table's cool-down, or the record's own when there is no table.
   [[nodiscard]] static float Cooldown(const PlayerData& robot, float recordCooldown);
-  /// d × (100 + p) / 100 in whole numbers, when the head that counts is the CyberCat.
-  [[nodiscard]] static int WithHeadBonus(int damage, const PlayerData& robot);
-  [[nodiscard]] static int HeadBonus(int damage, int percentage) { return damage * (100 + percentage) / 100; }
 };
 
 /// A static class: finding what an ulti hits.
@@ -37,9 +44,6 @@ class UltiHits {
   /// The damageable a collider is the body of: a solid's on its object or above it; a trigger's
   /// only on its own object, so that a robot's wide detection sphere never counts as the robot.
   [[nodiscard]] static IDamageable* DamageableOf(const Collider& collider);
-  /// Every damageable with a body in the sphere, once each, in the order the query gives,
-  /// leaving out the one whose unique id is `sparedId`.
-  [[nodiscard]] static std::vector<IDamageable*> InSphere(World& world, Vector3 centre, float radius, int sparedId);
   /// A spot a client claims, pulled in along the floor to within `reach` of `from`.
   [[nodiscard]] static Vector3 WithinReach(Vector3 from, Vector3 claimed, float reach);
 };

@@ -58,6 +58,40 @@ TEST(UltiAttacks, TheCannonFiresOneVolleyOnEachPeerThatHurtsOnTheServerOnly) {
   }
 }
 
+struct HeadCase {
+  bool Host;
+  UpperBodyType RecordHead;
+  UpperBodyType DeviceHead;
+  int PerShell;
+};
+
+TEST(UltiAttacks, TheCyberCatHeadCountsFromTheRecordOnADedicatedServerAndFromTheDeviceOnAHost) {
+  // A server that is no client has no loadout: the robot's record says which head, at level 3
+  // of the table (33 %): 300 × 133 / 100 = 399. A hosting phone fights with its own head.
+  Data_Head heads;
+  heads.Data_UltiAttackIncreasePercentage = {20, 25, 33};
+  using U = UpperBodyType;
+  for (const HeadCase c :
+       {HeadCase{false, U::CyberCat, U::Chicken, 399}, HeadCase{false, U::Chicken, U::CyberCat, 300},
+        HeadCase{true, U::Chicken, U::CyberCat, 399}, HeadCase{true, U::CyberCat, U::Chicken, 300}}) {
+    SCOPED_TRACE(c.PerShell);
+    UltiMatch match(c.Host, 1);
+    const UpperBodyType device = c.DeviceHead;
+    match.Links->ServerHead = [device, &heads] { return DeviceHead{device, 3, &heads}; };
+    PlayerData owner = Record(1);
+    owner.Weapon = WeaponType::Cannon;
+    owner.Upperbody = c.RecordHead;
+    owner.HeadLevel = 3;
+    const NetworkObjectId robot = match.SpawnReady(owner, 1);
+    const NetworkObjectId target = match.SpawnReady(Record(1001, Teams::TeamB), ServerClientId, {0.0f, 0.0f, 7.0f});
+    const int full = match.Server->Health(target).Health();
+    match.RunSeconds(0.5f);
+    match.Clients[0]->Part<UltiManager>(robot).OnUltiFingerUp();
+    match.RunSeconds(1.5f);
+    EXPECT_EQ(full - match.Server->Health(target).Health(), 2 * c.PerShell);
+  }
+}
+
 TEST(UltiAttacks, TheBatSpinsOnceOnEachPeerAndHurtsEveryoneInReachTeamMatesToo) {
   for (const Role& role : Roles) {
     SCOPED_TRACE(role.Name);
@@ -126,6 +160,19 @@ TEST(UltiAttacks, TheBombFallsOnceOnEachPeerWhereTheStickPointedAndSparesOnlyIts
       EXPECT_EQ(RingTally::Made[&peer->Scene], shown ? 1 : 0);
     }
   }
+}
+
+TEST(UltiAttacks, ARobotsWideSensesDoNotBringItIntoTheBlast) {
+  Duel duel(Roles[2], WeaponType::MultipleMissiles);
+  const NetworkObjectId far = duel.Bot(1001, {0.0f, 0.0f, 15.0f});
+  SceneObject& senses = Part(duel.Match.Server->RobotObject(far), "Senses");
+  senses.Add<RigidBody>({.IsKinematic = true, .UseGravity = false});
+  senses.Add<SphereCollider>({.Radius = 9.0f, .IsTrigger = true});
+  const int full = duel.Match.Server->Health(far).Health();
+  duel.Match.Ulti<Ulti_Rocket>(duel.OwnerPeer(), duel.Robot).SpawnBombServerRpc({0.0f, 0.0f, 8.0f});
+  duel.Match.RunSeconds(1.5f);
+  EXPECT_EQ(BombTally::Made[&duel.Match.Server->Scene], 1);
+  EXPECT_EQ(duel.Lost(far, full), 0);
 }
 
 TEST(UltiAttacks, ASpotClaimedBeyondTheMarkersReachIsPulledBackOnTheServer) {

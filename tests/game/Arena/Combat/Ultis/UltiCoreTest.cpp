@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "UltiFixture.h"
-#include "game/Arena/Combat/Ultis/UltiTuning.h"
-#include "game/Arena/Match/RobotLevels.h"
 
 // The ulti's charge: a countdown of whole seconds from the first spawn and after each use, the
 // time left carried over a death, and a server that takes a use only from the robot's owner.
@@ -99,41 +97,6 @@ TEST(UltiCore, TheServerTakesAUseOnlyFromTheOwnersClientAndNotBeforeItCouldCharg
   match.Ulti<Ulti_Boxer>(*match.Clients[0], robot).PlayUltiAttackServerRpc();  // a second, uncharged
   match.Run(3);
   EXPECT_EQ(onServer.ActiveBuffs(), 1);
-}
-
-struct BonusCase {
-  RobotLevelsDesign::Source Source;
-  UpperBodyType RecordHead;
-  int Expected;
-};
-
-TEST(UltiCore, TheCyberCatHeadRaisesUltiDamageByItsLevelsPercentage) {
-  // A server fighting each robot with its own record reads the robot's head; a phone reads its
-  // own saved loadout, which here holds no CyberCat.
-  World world;
-  Data_Head heads;
-  heads.Data_UltiAttackIncreasePercentage = {20, 25, 33};
-  const std::vector<Data_Weapon> weapons;
-  using S = RobotLevelsDesign::Source;
-  for (const BonusCase c : {BonusCase{S::OwnRecord, UpperBodyType::CyberCat, 133},
-                            {S::OwnRecord, UpperBodyType::Chicken, 100},
-                            {S::Device, UpperBodyType::CyberCat, 100}}) {
-    RobotLevelsDesign design;
-    design.LevelSource = c.Source;
-    design.HeadTables = &heads;
-    design.WeaponTables = &weapons;
-    design.DeviceHeadLevel = [] { return 3; };
-    SceneObject& levels = world.Create("Levels");
-    levels.Add<RobotLevels>(design);
-    world.Frame(FrameSeconds);
-    PlayerData robot = Record(1);
-    robot.Upperbody = c.RecordHead;
-    robot.HeadLevel = 9;  // past the table: its last entry counts
-    EXPECT_EQ(UltiTuning::Damage(robot, 100), c.Expected);
-    world.Destroy(levels);
-    world.Frame(FrameSeconds);
-  }
-  EXPECT_EQ(UltiTuning::HeadBonus(451, 33), 599);  // 451 × 133 / 100 = 599.83, cut to 599
 }
 
 }  // namespace
