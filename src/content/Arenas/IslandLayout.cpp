@@ -1,4 +1,5 @@
 #include "content/Arenas/IslandLayout.h"
+#include "game/Arena/Combat/Ultis/BuildableGround.h"
 
 #include "platform/Physics/Collider.h"
 
@@ -108,6 +109,7 @@ SceneObject& IslandLayout::BuildSolids(World& world) {
   SceneObject& root = world.Create("IslandSolids");
   SceneObject& floor = world.Create("Floor", &root.GetTransform());
   floor.Layer = GroundLayer;
+  floor.Add<BuildableGround>();
   floor.Add<BoxCollider>({.Size = {2.0f * HalfWidth + 1.0f, 1.0f, 2.0f * HalfLength + 1.0f}, .Center = {0, -0.5f, 0}});
   for (const IslandPiece& piece : Pieces()) {
     SceneObject& solid = world.Create("Solid", &root.GetTransform());

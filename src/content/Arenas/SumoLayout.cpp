@@ -1,4 +1,5 @@
 #include "content/Arenas/SumoLayout.h"
+#include "game/Arena/Combat/Ultis/BuildableGround.h"
 
 #include <cmath>
 #include <memory>
@@ -33,6 +34,7 @@ SceneObject& SumoLayout::BuildSolids(World& world) {
   SceneObject& root = world.Create("SumoSolids");
   SceneObject& floor = world.Create("Floor", &root.GetTransform());
   floor.Layer = GroundLayer;
+  floor.Add<BuildableGround>();
   static const std::shared_ptr<const TriangleMesh> disc = Disc();
   floor.Add<MeshCollider>({.Mesh = disc});
   for (const Vector3& at : Pillars()) {
