@@ -1,6 +1,6 @@
 #include "content/Arenas/IslandLayout.h"
-#include "game/Arena/Combat/Ultis/BuildableGround.h"
 
+#include "game/Arena/Combat/Ultis/BuildableGround.h"
 #include "platform/Physics/Collider.h"
 
 namespace Gearvolt {

@@ -1,9 +1,9 @@
 #include "content/Arenas/SumoLayout.h"
-#include "game/Arena/Combat/Ultis/BuildableGround.h"
 
 #include <cmath>
 #include <memory>
 
+#include "game/Arena/Combat/Ultis/BuildableGround.h"
 #include "platform/Physics/Collider.h"
 
 namespace Gearvolt {
