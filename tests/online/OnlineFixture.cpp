@@ -25,7 +25,7 @@ bool Replace(std::string& text, const std::string& from, const std::string& to) 
 }
 
 /// The shipped configuration with a round of `seconds`, and weapons that kill with one hit from
-/// a player (bots keep their own damage), so that a scripted fight ends soon.
+/// a player and barely scratch from a bot, so that a scripted fight ends soon.
 void WriteConfig(const fs::path& folder, int seconds) {
   fs::create_directories(folder);
   const fs::path shipped = GEARVOLT_SHIPPED_CONFIG_DIR;
@@ -35,6 +35,13 @@ void WriteConfig(const fs::path& folder, int seconds) {
   ASSERT_TRUE(Replace(balancing, "\"RoundTimeSecond\": 0", "\"RoundTimeSecond\": " + std::to_string(seconds % 60)));
   ASSERT_TRUE(Replace(balancing, "\"Damage\": 280,", "\"Damage\": 5000,"));
   ASSERT_TRUE(Replace(balancing, "\"Damage\": 40,", "\"Damage\": 3000,"));
+  // Bots graze, so that the players are the ones who kill each other.
+  for (const char* range : {"\"Damage_Bot_Minimum\": 168", "\"Damage_Bot_Maximum\": 252", "\"Damage_Bot_Minimum\": 24",
+                            "\"Damage_Bot_Maximum\": 36"}) {
+    const std::string key(range);
+    const bool top = key.find("Maximum") != std::string::npos;
+    ASSERT_TRUE(Replace(balancing, key, key.substr(0, key.find(':') + 1) + (top ? " 2" : " 1")));
+  }
   std::ofstream(folder / "balancing.json") << balancing;
 }
 
@@ -239,12 +246,15 @@ std::vector<pid_t> OnlineMatch::MatchServers() const {
 bool OnlineMatch::Hunt(Player& shooter, Player& target, double seconds) {
   std::optional<SeenRobot> prey = target.Me();
   std::optional<SeenRobot> hunter = shooter.Me();
-  for (int i = 0; i < 40 && (!prey || !hunter); ++i) {  // one of them may be waiting to come back
+  for (int i = 0; i < 100 && (!prey || !hunter); ++i) {  // one of them may be waiting to come back
     shooter.Wait(0.25);
     prey = target.Me();
     hunter = shooter.Me();
   }
-  if (!prey || !hunter) return false;
+  if (!prey || !hunter) {
+    ADD_FAILURE() << "the hunt: " << (hunter ? "the prey" : "the hunter") << " never came back";
+    return false;
+  }
   const int kills = hunter->Kills;
   float lastDistance = 1e9f;
   int stuck = 0;

@@ -120,7 +120,7 @@ Label& PingLabel(World& world) {
   label.Horizontal = HorizontalAlign::Right;
   label.OutlineWidth = 3.0f;
   Label& unit = Style::Text(label.Object(), "PingUnit", "ms", 22.0f);
-  unit.Box().Anchor({1.0f, 0.5f}).Place({28.0f, 0.0f}, {48.0f, 30.0f});
+  unit.Box().Anchor({1.0f, 0.5f}).Place({40.0f, 0.0f}, {48.0f, 30.0f});
   unit.Horizontal = HorizontalAlign::Left;
   unit.OutlineWidth = 3.0f;
   label.Object().SetActive(false);
