@@ -1,3 +1,4 @@
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -19,6 +20,17 @@ void FlipRows(ImageData& image) {
 bool WritePng(const std::string& path, const ImageData& image) {
   if (image.Width <= 0 || image.Height <= 0) return false;
   return stbi_write_png(path.c_str(), image.Width, image.Height, 4, image.Rgba.data(), image.Width * 4) != 0;
+}
+
+ImageData ReadPng(const std::string& path) {
+  ImageData image;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &image.Width, &image.Height, &channels, 4);
+  if (!pixels) return {};
+  image.Rgba.assign(pixels,
+                    pixels + static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height) * 4);
+  stbi_image_free(pixels);
+  return image;
 }
 
 }  // namespace Gearvolt

@@ -136,5 +136,7 @@ class Renderer {
 void FlipRows(ImageData& image);
 /// Writes an image as a PNG file; false when the file cannot be written.
 bool WritePng(const std::string& path, const ImageData& image);
+/// Reads a PNG file as rows from the top in RGBA; an empty image when it cannot be read.
+ImageData ReadPng(const std::string& path);
 
 }  // namespace Gearvolt

@@ -3,6 +3,7 @@
 #include "content/Robots/AvatarPortraits.h"
 #include "game/Data/Events/ProgressEvents.h"
 #include "game/Data/Scriptable/Character/PlayerCustomize_SO.h"
+#include "game/Progression/Ads/AdMobManager.h"
 #include "game/Progression/Customize/CustomizeManager.h"
 #include "game/Progression/Customize/PaintManager.h"
 #include "game/Progression/Market/UserWalletManager.h"
@@ -33,8 +34,11 @@ class LoadoutAssetHolder final : public Component {
   PlayerCustomize_SO Asset;
 };
 
-/// Shows a rewarded ad and grants its reward once it has been watched to the end.
+/// Shows a rewarded ad through the kept ad manager, which pauses the sound and grants the reward
+/// when the ad closes. A menu opened without the boot scene has no manager: it shows the ad itself
+/// and grants the reward once the ad has been watched to the end.
 void ShowRewardedAd(RewardedAds* ads, Component& owner, RewardAdType type) {
+  if (AdMobManager::HasInstance()) return AdMobManager::Instance->ShowAd(type);
   if (!ads || !ads->IsReady()) {
     Log::Error("Rewarded ad is not ready yet.");
     if (ads) ads->Load();

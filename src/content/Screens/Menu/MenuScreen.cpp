@@ -4,6 +4,7 @@
 #include "content/Screens/SettingsPanel.h"
 #include "content/Screens/Style.h"
 #include "game/Frontend/Menu/MainMenu_UIManager.h"
+#include "game/Frontend/Menu/SceneNavigation.h"
 #include "game/Frontend/Testing/DeveloperMode.h"
 #include "game/Frontend/Widgets/HideDuringMatch.h"
 #include "platform/Ui/Canvas.h"
@@ -19,6 +20,7 @@ constexpr const char* IconLock = "\uF33E";
 constexpr const char* IconClose = "\uF156";
 constexpr const char* IconSword = "\uF4E5";
 constexpr const char* IconBug = "\uF0E4";
+constexpr const char* IconPlay = "\uF40A";
 
 Label& Icon(SceneObject& parent, const char* name, const char* glyph, float size, Color tint = Color::White()) {
   Label& icon = Style::Text(parent, name, glyph, size);
@@ -96,6 +98,19 @@ void SettingsCorner(SceneObject& root, KeyValueStore& store) {
   close.Clicked.Add(shown, 1, [shown] { shown->SetActive(false); });
 }
 
+/// The key beside the settings that opens the game's video page; without an address set, none.
+void VideoKey(SceneObject& root, const GameServices& services) {
+  if (services.Links.Video.empty() || !services.OpenLink) return;
+  Button& key = UiBuild::Add<Button>(root, "VideoButton", Style::Key(Style::Red));
+  key.Box().Anchor({1.0f, 0.0f}).Place({-124.0f, 16.0f}, {88.0f, 80.0f});
+  key.Box().Pivot = {1.0f, 0.0f};
+  Icon(key.Object(), "Icon", IconPlay, 52.0f).Box().Position.y = -4.0f;
+  YoutubeButtonHandler& video = key.Object().Add<YoutubeButtonHandler>(services.Links.Video, services.OpenLink);
+  key.Listen(key.Clicked, [handle = Handle<YoutubeButtonHandler>(&video)] {
+    if (handle) handle->OpenYouTubeVideo();
+  });
+}
+
 /// The version in the bottom corner, which is also the developer's secret key, its badge and
 /// the log console that developer mode shows.
 void DeveloperCorner(SceneObject& root, const GameServices& services) {
@@ -160,6 +175,7 @@ MenuScreenParts MenuParts::BuildScreen(World& world, const GameServices& service
   DeveloperCorner(root, services);
   CanvasGroup& warning = CoinWarning(root);
   SettingsCorner(root, *services.Store);
+  VideoKey(root, services);
   MainMenuParts parts;
   parts._imageNotEnoughCoin = warning;
   parts.Wallet = MenuParts::Wallet();

@@ -12,7 +12,7 @@ namespace Gearvolt {
 namespace {
 
 constexpr float PodiumTop = 0.46f;
-constexpr float StartYaw = 335.0f;
+constexpr float StartYaw = 155.0f;
 
 /// Tags every part hung at a socket of `body` with its type: they hang in the order of the types.
 template <class Marker, class Type>
