@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
   Backend backend({.Configuration = configuration.Value()}, *accounts, launcher, Random(seed));
   backend.Log().SetArchive(&records);
   BackendRoutes routes(backend, clock);
+  // Other faces of the same address mount here, one line each.
   HttpListener listener([&routes](const HttpRequest& request) { return routes.Answer(request); });
   std::string error;
   if (!listener.Listen(host, static_cast<std::uint16_t>(port), error)) {

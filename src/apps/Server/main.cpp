@@ -15,6 +15,8 @@
 #include "content/Arenas/MatchScene.h"
 #include "devices/Store/SystemCalendar.h"
 #include "devices/Transport/EnetTransport.h"
+#include "game/Arena/Match/GameManager.h"
+#include "game/Arena/Match/MatchRoom.h"
 #include "game/Arena/Networking/NetworkSession.h"
 #include "game/Data/Database.h"
 #include "game/Frontend/Startup/RemoteConfigManager.h"
@@ -160,8 +162,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: nobody came; closing\n", Program.c_str());
     return 0;
   }
-  RunUntil(
-      world, [&finished] { return finished; }, 60.0 * 60.0);
+  // The match ends for everyone a little after its clock: a client that hangs on keeps no
+  // server alive.
+  GameManager* round = MatchRoom::Of(world).Game.Get();
+  double startedAt = -1.0;
+  const auto over = [&] {
+    const double now = world.Time().UnscaledTime;
+    if (startedAt < 0.0 && round && round->IsGameStarted()) startedAt = now;
+    return finished || (startedAt >= 0.0 && now - startedAt > round->TotalGameSeconds() + 15.0);
+  };
+  RunUntil(world, over, 60.0 * 60.0);
   network->Shutdown();
+  std::fprintf(stderr, "%s: the match is over; closing\n", Program.c_str());
   return 0;
 }

@@ -32,6 +32,9 @@ HttpResponse BackendRoutes::Answer(const HttpRequest& request) {
 
 HttpResponse BackendRoutes::Route(const HttpRequest& request, const std::string& path) {
   const bool get = request.Method == "GET", post = request.Method == "POST", put = request.Method == "PUT";
+  for (const Mounted& mount : _mounts) {
+    if (get && path.rfind(mount.Prefix, 0) == 0) return mount.Serve(request);
+  }
   if (path == "/health") return get ? HttpResponse{200, "application/json", R"({"ok":true})"} : Error(405, "GET only");
   if (path == "/v1/sign-in") return post ? SignIn(request) : Error(405, "POST only");
   if (path == "/v1/config/balancing") return get ? Configuration(_backend.Balancing()) : Error(405, "GET only");

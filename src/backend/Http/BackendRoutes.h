@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "backend/Backend.h"
 #include "platform/Services/Http.h"
@@ -21,6 +22,11 @@ class BackendRoutes {
 
   [[nodiscard]] HttpResponse Answer(const HttpRequest& request);
 
+  /// Answers every GET below `prefix` (such as "/play/") with `serve`, beside the API.
+  void Mount(std::string prefix, std::function<HttpResponse(const HttpRequest&)> serve) {
+    _mounts.push_back({std::move(prefix), std::move(serve)});
+  }
+
   /// An answer with `{"error": why}`.
   static HttpResponse Error(int status, const std::string& why);
 
@@ -34,8 +40,14 @@ class BackendRoutes {
   HttpResponse CreateTicket(const HttpRequest& request, const Credentials& sender);
   HttpResponse TicketStatusOf(const std::string& ticketId, const Credentials& sender);
 
+  struct Mounted {
+    std::string Prefix;
+    std::function<HttpResponse(const HttpRequest&)> Serve;
+  };
+
   Backend& _backend;
   std::function<double()> _clock;
+  std::vector<Mounted> _mounts;
 };
 
 }  // namespace Gearvolt

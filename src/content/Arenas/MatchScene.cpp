@@ -17,9 +17,13 @@
 #include "game/Arena/Match/Scoreboard/GlobalScoreboardManager.h"
 #include "game/Arena/Match/Scoreboard/ServerGameplayData.h"
 #include "game/Arena/Networking/Client/ClientMatchmaker.h"
+#include "game/Arena/Networking/Client/ConnectionWatch.h"
 #include "game/Arena/Networking/Client/GoogleSheetsHandler.h"
+#include "game/Arena/Networking/Client/PingChecker.h"
 #include "game/Arena/Networking/NetworkSession.h"
+#include "game/Arena/Networking/Served/ServedMatchRelay.h"
 #include "game/Arena/Networking/Server/NetworkPlayerManager.h"
+#include "game/Frontend/Menu/SceneNavigation.h"
 #include "game/Progression/Customize/CustomizeManager.h"
 #include "game/Progression/User/AvatarPickManager.h"
 #include "game/Progression/User/EnergyController.h"
@@ -27,6 +31,8 @@
 #include "platform/Audio/Synth/Synth.h"
 #include "platform/Net/NetworkObject.h"
 #include "platform/Ui/Canvas.h"
+#include "platform/Ui/Image.h"
+#include "platform/Ui/Widget.h"
 
 namespace Gearvolt {
 namespace {
@@ -102,6 +108,40 @@ Label& CountdownLabel(World& world) {
   label.OutlineWidth = 6.0f;
   label.DropShadow = {0.0f, 8.0f};
   return label;
+}
+
+/// The round trip to the server, small at the bottom middle, with its unit beside it.
+Label& PingLabel(World& world) {
+  SceneObject& root = world.Create("MatchPingCanvas");
+  root.Add<RectTransform>();
+  root.Add<Canvas>().SortOrder = 30;
+  Label& label = Style::Text(root, "PingLabel", "", 24.0f);
+  label.Box().Anchor({0.5f, 1.0f}).Place({-24.0f, -14.0f}, {72.0f, 30.0f});
+  label.Horizontal = HorizontalAlign::Right;
+  label.OutlineWidth = 3.0f;
+  Label& unit = Style::Text(label.Object(), "PingUnit", "ms", 22.0f);
+  unit.Box().Anchor({1.0f, 0.5f}).Place({28.0f, 0.0f}, {48.0f, 30.0f});
+  unit.Horizontal = HorizontalAlign::Left;
+  unit.OutlineWidth = 3.0f;
+  label.Object().SetActive(false);
+  return label;
+}
+
+/// Why the match server is gone, on a navy panel in the middle until the menu comes back.
+ConnectionWatchDesign ConnectionMessage(World& world) {
+  SceneObject& root = world.Create("ConnectionMessageCanvas");
+  root.Add<RectTransform>();
+  root.Add<Canvas>().SortOrder = 60;
+  Image& panel = UiBuild::Add<Image>(root, "ConnectionPanel", Style::Panel(Style::Navy));
+  panel.Box().Anchor({0.5f, 0.45f}).Place({0.0f, 0.0f}, {760.0f, 200.0f});
+  Label& label = Style::Text(panel.Object(), "ConnectionMessage", "", 48.0f);
+  label.Box().Anchor({0.5f, 0.5f}).Place({0.0f, 0.0f}, {720.0f, 180.0f});
+  label.Tint = Style::Red;
+  label.OutlineWidth = 5.0f;
+  ConnectionWatchDesign watch;
+  watch._messagePanel = &panel.Object();
+  watch._messageTxt = &label;
+  return watch;
 }
 
 std::vector<std::string> BotNames() {
@@ -206,6 +246,8 @@ void AddManagers(World& world, bool player, NetworkPlayerDesign sessionDesign, i
   spawner._mapMaxPlayer = places;
   match.Add<PlayerSpawnManager>(spawner);
   match.Add<NetworkPlayerManager>(sessionDesign);
+  match.Add<ServedMatchRelay>();
+  match.Add<PingChecker>(PingCheckerDesign{player ? &PingLabel(world) : Handle<Label>{}});
 }
 
 }  // namespace
@@ -217,6 +259,9 @@ void SceneParts::AddMatch(World& world, const GameServices& services) {
   world.Create("RobotLevels").Add<RobotLevels>(DeviceLevels());
   AddSearch(world, services);
   AddManagers(world, true, NetworkPlayerDesign{});
+  ConnectionWatchDesign watch = ConnectionMessage(world);
+  watch.ReturnToMenu = [&world] { LoadMainMenu(world); };
+  world.Create("ConnectionWatch").Add<ConnectionWatch>(watch);
 }
 
 void MatchServer::Build(World& world, const GameServices& services, MatchServerOptions options) {

@@ -17,7 +17,10 @@
 #include "game/Arena/Match/Scoreboard/GlobalScoreboardManager.h"
 #include "game/Arena/Match/Scoreboard/ServerGameplayData.h"
 #include "game/Arena/Networking/Client/ClientMatchmaker.h"
+#include "game/Arena/Networking/Client/ConnectionWatch.h"
+#include "game/Arena/Networking/Client/PingChecker.h"
 #include "game/Arena/Networking/NetworkSession.h"
+#include "game/Arena/Networking/Served/ServedMatchRelay.h"
 #include "game/Arena/Networking/Server/NetworkPlayerManager.h"
 #include "game/Data/Events/MatchEvents.h"
 #include "platform/Net/MemoryTransport.h"
@@ -86,6 +89,7 @@ struct PeerOptions {
   std::optional<MatchAssignment> Assignment;
   bool OnlyPvp = false;
   float FallbackSeconds = 1.0f;
+  float WaitForAssignedSeconds = 8.0f;
 };
 
 inline std::vector<Vector3> Ring(float radius, int count) {
@@ -119,7 +123,14 @@ struct MatchPeer {
     NetworkPlayerDesign session;
     session.Assignment = Options.Assignment;
     session.Quit = [this] { ++Quits; };
+    session.WaitForAssignedSeconds = Options.WaitForAssignedSeconds;
     match.Add<NetworkPlayerManager>(session);
+    match.Add<ServedMatchRelay>();
+    match.Add<PingChecker>(PingCheckerDesign{&Scene.Create("Ping").Add<Label>()});
+    ConnectionWatchDesign watch;
+    watch._messageTxt = &Scene.Create("ConnectionMessage").Add<Label>();
+    watch.ReturnToMenu = [this] { ++Returns; };
+    Scene.Create("ConnectionWatch").Add<ConnectionWatch>(watch);
     ClientMatchmakerDesign search;
     search._matchmakingTimeForLocalGame = Options.FallbackSeconds;
     search._isOnlyPvpActivate = Options.OnlyPvp;
@@ -186,6 +197,7 @@ struct MatchPeer {
   GameManager_SO Round;
   FakeMatchmaker Tickets;
   int Quits = 0;
+  int Returns = 0;
 };
 
 template <class... Peers>

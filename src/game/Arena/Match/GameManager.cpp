@@ -58,10 +58,18 @@ int GameManager::ConfiguredSeconds() const {
 }
 
 void GameManager::StartGame() {
+  _remainingSeconds = _totalGameSeconds - _timer.Elapsed();
+  BeginCountdown();
+  PushRemainingTime();
+}
+
+void GameManager::PlayStartOnClient() {
+  if (!IsServer()) BeginCountdown();
+}
+
+void GameManager::BeginCountdown() {
   if (Label* label = _txtRoundBeginCountdown.Get()) label->Text.clear();
   GameEvents::OnGameStarted.Raise();
-  _remainingSeconds = _totalGameSeconds - _timer.Elapsed();
-  PushRemainingTime();
   StartRoutine(StartTimer());
   // From the sources' own volumes each time, so that a second match is not quieter than the first.
   if (AudioSource* begin = _sfxCountdownBegin.Get()) begin->SetVolume(_beginVolume * Settings::SFX_Volume);

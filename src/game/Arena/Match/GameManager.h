@@ -52,6 +52,8 @@ class GameManager final : public NetworkBehaviour, public Designed<GameManagerDe
 
   /// Server: the countdown, then the round.
   void StartGame();
+  /// A client of a dedicated server: the countdown and "FIGHT" that the server has begun.
+  void PlayStartOnClient();
   [[nodiscard]] bool IsGameStarted() const { return _isGameStarted; }
   void SetIsGameStarted(bool started);
   /// Runs on each client when the server calls game over.
@@ -78,6 +80,7 @@ class GameManager final : public NetworkBehaviour, public Designed<GameManagerDe
   void Start() override;
 
  private:
+  void BeginCountdown();
   Routine StartTimer();
   void ShowCountdown(const std::string& text);
   Routine CountdownRound();

@@ -44,8 +44,10 @@ struct Seen {
   std::size_t Robots = 0;
   std::size_t Records = 0;
   bool WrapUp = false;
+  bool Fight = false;
 
   void Look(MatchPeer& player) {
+    Fight = Fight || player.Game().IsGameStarted();
     const int shown = player.Game().ClockMinutes() * 60 + player.Game().ClockSeconds();
     if (shown != Clock.back()) Clock.push_back(shown);
     Map = Map || player.Scene.Scenes().Find("Depo") != nullptr;
@@ -74,8 +76,9 @@ TEST(DedicatedServer, ItsClientsSeeTheMapTheRobotsTheClockAndGameOverThenItQuits
     EXPECT_EQ(seen->Records, 6u);
     EXPECT_EQ(seen->Clock, (std::vector<int>{0, 3, 2, 1, 0}));
     EXPECT_TRUE(seen->WrapUp) << "game over reached the client";
+    EXPECT_TRUE(seen->Fight) << "the client counted down to the fight with the server";
   }
-  EXPECT_FALSE(match.Alice.Game().IsGameStarted()) << "only the server runs the countdown";
+  EXPECT_EQ(match.Alice.Returns + match.Bob.Returns, 0) << "a match that ended is no lost connection";
   EXPECT_FALSE(match.Alice.Network().IsListening());
   EXPECT_FALSE(match.Bob.Network().IsListening());
   EXPECT_EQ(match.Alice.Scene.Scenes().Find("Depo"), nullptr) << "and unloaded it after";

@@ -165,10 +165,7 @@ void PlayerHealthHandler::Die() {
   SpawnDeathFXClientRpc();
   CreditDuel();
   GameplayEvents::OnPlayerDead.Raise(UniqueId(), _previousHitterId);
-  if (IsClient() && _previousHitterId == static_cast<std::int32_t>(LocalClientId())) {
-    GameplayEvents::OnLocalPlayerKillSomeone.Raise(this);
-    CountKillQuests();
-  }
+  if (IsClient() && _previousHitterId == static_cast<std::int32_t>(LocalClientId())) CreditLocalKill();
   if (NetworkObject* networked = GetNetworkObject(); networked && networked->IsSpawned()) {
     networked->Despawn(true);
   } else {
@@ -183,6 +180,11 @@ void PlayerHealthHandler::CreditDuel() {
     _previousHitterId = record.UniqueId;
     return;
   }
+}
+
+void PlayerHealthHandler::CreditLocalKill() {
+  GameplayEvents::OnLocalPlayerKillSomeone.Raise(this);
+  CountKillQuests();
 }
 
 void PlayerHealthHandler::CountKillQuests() const {

@@ -74,6 +74,8 @@ class PlayerHealthHandler final : public BaseHealth,
   void ApplyPushForce(float pushForce, Vector3 pushDirection) override;
   void Burn(int hitterUniqueId) override;
   void Frost(int hitterUniqueId) override;
+  /// This peer's player killed this robot: the kill's sound, text, streak and quests.
+  void CreditLocalKill();
 
   [[nodiscard]] bool IsDead() const { return _isDead; }
   [[nodiscard]] bool IsFrosted() const { return _isFrosted; }

@@ -27,6 +27,12 @@ void UpperBodySync::FetchRotation(PlayerRotation /*previous*/, PlayerRotation cu
   SceneObject* body = _lowerBodyTransform.Get();
   if (!body) return;
   Tweens::Kill(body->GetTransform());
+  // A server that is no client shows nothing: it turns at once, so that its copy of each shot
+  // leaves the way the owner aimed.
+  if (IsServer() && !IsClient()) {
+    body->GetTransform().SetEulerAngles({0.0f, current.Y, 0.0f});
+    return;
+  }
   Tweens::Rotate(body->GetTransform(), {0.0f, current.Y, 0.0f}, TurnSeconds, RotateMode::Shortest);
 }
 

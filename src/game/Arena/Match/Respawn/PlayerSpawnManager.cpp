@@ -144,6 +144,8 @@ Routine PlayerSpawnManager::SpawnWithDelay(int clientId) {
 }
 
 void PlayerSpawnManager::SpawnPlayerWithID(int clientId) {
+  // A player who has left the match plays on in the records, but never comes back.
+  if (!Room().ConnectedPlayers.Contains(clientId)) return;
   const std::vector<PlayerData> players = Room().PlayerDatas;
   for (PlayerData record : players) {
     if (record.UniqueId != clientId) continue;

@@ -83,12 +83,14 @@ int ServerGameplayData::GetClientKillCount(int clientId) const {
 }
 
 void ServerGameplayData::CountFirstBlood(int killerPlayerId) {
-  if (!_isFirstBloodTaken && killerPlayerId == static_cast<int>(LocalClientId()) && IsClient()) {
-    OnFirstBlood.Raise();
-    if (CurrentMode() == GameMode::TeamDeathmatch) Progress({QuestType::FKTD1, QuestType::FKTD10, QuestType::FKTD100});
-    if (CurrentMode() == GameMode::FFA) Progress({QuestType::FKFFA1, QuestType::FKFFA10, QuestType::FKFFA100});
-  }
+  if (!_isFirstBloodTaken && killerPlayerId == static_cast<int>(LocalClientId()) && IsClient()) CreditFirstBlood();
   _isFirstBloodTaken = true;
+}
+
+void ServerGameplayData::CreditFirstBlood() {
+  OnFirstBlood.Raise();
+  if (CurrentMode() == GameMode::TeamDeathmatch) Progress({QuestType::FKTD1, QuestType::FKTD10, QuestType::FKTD100});
+  if (CurrentMode() == GameMode::FFA) Progress({QuestType::FKFFA1, QuestType::FKFFA10, QuestType::FKFFA100});
 }
 
 void ServerGameplayData::IncreaseKillCount(int deadPlayerId, int killerPlayerId) {

@@ -41,6 +41,8 @@ class ServerGameplayData final : public NetworkBehaviour, public Singleton<Serve
   [[nodiscard]] int GetClientKillCount(int clientId) const;
   /// Server: counts the death of `deadPlayerId` and the kill of `killerPlayerId`.
   void IncreaseKillCount(int deadPlayerId, int killerPlayerId);
+  /// This peer's player drew first blood: its callout and quests.
+  void CreditFirstBlood();
   /// Each client: the most kills wins, the later record on a tie.
   void AssignMVP();
   [[nodiscard]] static int FindMVP(const std::vector<PlayerData>& records);

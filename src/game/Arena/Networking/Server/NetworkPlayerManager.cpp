@@ -5,6 +5,7 @@
 #include "game/Arena/Match/GameManager.h"
 #include "game/Arena/Match/Map/MapGenerator.h"
 #include "game/Arena/Match/Respawn/PlayerSpawnManager.h"
+#include "game/Arena/Networking/Served/ServedMatchRelay.h"
 #include "game/Data/Events/MenuEvents.h"
 #include "game/Data/Extensions.h"
 #include "platform/Core/Log.h"
@@ -112,6 +113,8 @@ void NetworkPlayerManager::OnNetworkDespawn() {
 }
 
 void NetworkPlayerManager::OnFindingMatchBegin() {
+  // A search starts before this peer opens a session; one that a server hears is someone else's.
+  if (const NetworkManager* manager = NetworkManager::For(GetWorld()); manager && manager->IsServer()) return;
   _connectedClientCount = 0;
   _isFakeMatchmakerCountStarted = false;
   const MapGenerator* maps = MatchRoom::Of(GetWorld()).Maps.Get();
@@ -136,21 +139,30 @@ Routine NetworkPlayerManager::ClimbingCount() {
     FakeMatchmakerClientsCount = i;
   }
   co_await Seconds(1.0f);
+  const double giveUp = GetWorld().Time().Time + WaitForAssignedSeconds;
+  co_await Until([this, giveUp] { return AllAssignedHere() || GetWorld().Time().Time >= giveUp; });
   if (MapGenerator* maps = MatchRoom::Of(GetWorld()).Maps.Get()) maps->SetGameMode(_gameMode);
   ServerInfoClientRpc("Game Starting...");
   StartGameOnServer();
 }
 
+bool NetworkPlayerManager::AllAssignedHere() const {
+  return !Assignment || _admittedPlayerIds.size() >= Assignment->PlayerIds.size();
+}
+
 void NetworkPlayerManager::StartGameOnServer() {
+  if (_isMatchStarted) return;
   _isMatchStarted = true;
   MatchRoom& room = MatchRoom::Of(GetWorld());
   MapGenerator* maps = room.Maps.Get();
   if (!maps) return;
-  maps->GenerateMap([&room] {
+  Handle<ServedMatchRelay> relay = Get<ServedMatchRelay>();
+  maps->GenerateMap([&room, relay] {
     if (PlayerSpawnManager* spawner = room.Spawner.Get()) spawner->SpawnAllPlayers();
     GameManager* game = room.Game.Get();
     if (!game) return;
     game->StartGame();
+    if (ServedMatchRelay* served = relay.Get()) served->AnnounceMatchStart();
     game->OnGameStart.Invoke();
   });
 }

@@ -41,6 +41,8 @@ struct NetworkPlayerDesign {
   PayloadLimits Limits;
   /// What a dedicated server does once its last client has left.
   std::function<void()> Quit;
+  /// How long, after its count, a server sent its players waits for those still on their way.
+  float WaitForAssignedSeconds = 8.0f;
 };
 
 class NetworkPlayerManager final : public NetworkBehaviour,
@@ -70,6 +72,7 @@ class NetworkPlayerManager final : public NetworkBehaviour,
   void OnClientConnected(ClientId client);
   void OnClientDisconnected(ClientId client);
   Routine ClimbingCount();
+  [[nodiscard]] bool AllAssignedHere() const;
   void ShowCount(int count);
   void OnCountChanged(int previous, int current);
   void OnServerInfo(std::string info);

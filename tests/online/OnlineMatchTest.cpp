@@ -1,0 +1,242 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+
+#include <chrono>
+
+#include "OnlineFixture.h"
+
+namespace Gearvolt {
+namespace {
+
+/// The other human in a player's match.
+std::optional<SeenRobot> Opponent(Player& player) {
+  for (const SeenRobot& robot : player.Robots()) {
+    if (!robot.Bot && !robot.Local) return robot;
+  }
+  return std::nullopt;
+}
+
+/// One row of the result table as a player reads it.
+std::vector<std::string> Table(Player& player) {
+  const std::vector<std::string> names = player.Texts("Name");
+  const std::vector<std::string> kills = player.Texts("Kills");
+  const std::vector<std::string> deaths = player.Texts("Deaths");
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < 6 && i < names.size() && i < kills.size() && i < deaths.size(); ++i) {
+    rows.push_back(names[i] + " " + kills[i] + " " + deaths[i]);
+  }
+  return rows;
+}
+
+int Number(const std::string& text) {
+  const std::size_t digit = text.find_first_of("0123456789");
+  return digit == std::string::npos ? -1 : std::atoi(text.c_str() + digit);
+}
+
+/// What a player's prize must be: its place in the table and its kills, as the shipped balance pays.
+int ExpectedPrize(Player& player) {
+  const std::vector<std::string> ranks = player.Texts("Rank");
+  const std::vector<std::string> kills = player.Texts("Kills");
+  if (ranks.size() < 7 || kills.size() < 7) return -1;
+  const int rank = Number(ranks.back());
+  const int placement = rank == 1 ? 100 : rank == 2 ? 60 : rank == 3 ? 30 : 0;
+  return 50 + placement + 10 * Number(kills.back());
+}
+
+class WholeMatch : public OnlineMatch, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WholeMatch, TwoPlayersAreMatchedSeeEachOtherMoveKillEachOtherAndEndWithTheSameTable) {
+  StartBackend(80, GetParam());
+  Player& alice = Join();
+  Player& bob = Join();
+  ASSERT_TRUE(alice.WaitFor("CoinLabel", 30.0));
+  const int coins = Number(alice.Widget("CoinLabel")->Text);
+  ASSERT_TRUE(SearchTogether()) << Backend->Errors();
+  ASSERT_EQ(MatchServers().size(), 1u) << "one server for the match";
+  const std::optional<SeenRobot> aliceSeen = Opponent(bob);
+  const std::optional<SeenRobot> bobSeen = Opponent(alice);
+  ASSERT_TRUE(aliceSeen && bobSeen) << "each sees the other";
+  EXPECT_EQ(aliceSeen->Id, alice.Me()->Id);
+  EXPECT_EQ(bobSeen->Id, bob.Me()->Id);
+
+  // Alice drives, trying another way whenever a wall holds her; Bob watches her robot.
+  // Robots drive at about 5 m/s: a snap shows as a step at many times that speed.
+  float moved = 0.0f, seenMoved = 0.0f, fastest = 0.0f;
+  int stalls = 0;
+  const float ways[][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+  for (const auto& way : ways) {
+    const SeenRobot start = *alice.Me();
+    std::optional<SeenRobot> last = bob.Robot(start.Id);
+    alice.Steer(way[0], way[1]);
+    seenMoved = fastest = 0.0f;
+    stalls = 0;
+    auto then = std::chrono::steady_clock::now();
+    for (int sample = 0; sample < 20 && last; ++sample) {
+      bob.Wait(0.1);
+      const std::optional<SeenRobot> seen = bob.Robot(start.Id);
+      const auto now = std::chrono::steady_clock::now();
+      if (!seen) break;
+      const float step = std::hypot(seen->X - last->X, seen->Z - last->Z);
+      seenMoved += step;
+      fastest = std::max(fastest, step / std::chrono::duration<float>(now - then).count());
+      stalls += sample >= 3 && step < 0.02f ? 1 : 0;
+      last = seen;
+      then = now;
+    }
+    alice.Steer(0, 0);
+    const SeenRobot end = *alice.Me();
+    moved = std::hypot(end.X - start.X, end.Z - start.Z);
+    if (moved > 3.0f) break;
+  }
+  ASSERT_GT(moved, 3.0f) << "Alice could drive somewhere";
+  EXPECT_GT(seenMoved, moved * 0.6f) << "Bob saw her move";
+  EXPECT_LT(fastest, 12.0f) << "without jumps";
+  EXPECT_LE(stalls, 3) << "and without stalls";
+
+  ASSERT_TRUE(Hunt(alice, bob, 45.0)) << "Alice kills Bob";
+  EXPECT_GE(Number(alice.Widget("KillCountLabel")->Text), 1) << "and her screen counts it";
+  ASSERT_TRUE(Hunt(bob, alice, 45.0)) << "Bob kills Alice";
+
+  ASSERT_TRUE(alice.WaitFor("ResultLabel", 90.0));
+  ASSERT_TRUE(bob.WaitFor("ResultLabel", 10.0));
+  const std::vector<std::string> table = Table(alice);
+  EXPECT_EQ(table.size(), 6u);
+  EXPECT_EQ(table, Table(bob)) << "one match, one table";
+  const int prize = ExpectedPrize(alice);
+  EXPECT_EQ(Number(alice.Widget("PrizeLabel")->Text), prize);
+  EXPECT_EQ(Number(bob.Widget("PrizeLabel")->Text), ExpectedPrize(bob));
+  ASSERT_TRUE(alice.Tap("ClaimButton"));
+  ASSERT_TRUE(alice.WaitFor("BattleButton", 15.0));
+  alice.Wait(3.0);
+  EXPECT_EQ(Number(alice.Widget("CoinLabel")->Text), coins + prize) << "her own prize, kept";
+
+  bool serverLeft = false;
+  for (int i = 0; i < 120 && !serverLeft; ++i) {
+    serverLeft = MatchServers().empty();
+    if (!serverLeft) alice.Wait(0.25);
+  }
+  EXPECT_TRUE(serverLeft) << "the match server exits once its match is over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, WholeMatch, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& network) {
+                           return network.param ? "DelayedAndLossy" : "Loopback";
+                         });
+
+TEST_F(OnlineMatch, KillingTheServerSendsEveryPlayerBackToTheMenuWithTheirSaves) {
+  StartBackend(60);
+  Player& alice = Join();
+  Player& bob = Join();
+  ASSERT_TRUE(alice.WaitFor("CoinLabel", 30.0));
+  const std::string coins = alice.Widget("CoinLabel")->Text;
+  ASSERT_TRUE(SearchTogether()) << Backend->Errors();
+  const std::vector<pid_t> servers = MatchServers();
+  ASSERT_EQ(servers.size(), 1u);
+  kill(servers.front(), SIGKILL);
+  for (Player* player : {&alice, &bob}) {
+    ASSERT_TRUE(player->WaitFor("ConnectionMessage", 12.0)) << "the lost connection is told";
+    EXPECT_EQ(player->Widget("ConnectionMessage")->Text, "CONNECTION LOST");
+  }
+  for (Player* player : {&alice, &bob}) EXPECT_TRUE(player->WaitFor("BattleButton", 10.0)) << "back in the menu";
+  alice.Wait(1.0);
+  EXPECT_EQ(alice.Widget("CoinLabel")->Text, coins);
+  EXPECT_FALSE(Backend->Ended()) << "the backend carries on";
+}
+
+TEST_F(OnlineMatch, APlayerWhoDiesLeavesTheOtherPlayingToTheEnd) {
+  StartBackend(40);
+  Player& alice = Join();
+  Player& bob = Join();
+  ASSERT_TRUE(SearchTogether()) << Backend->Errors();
+  const int bobId = bob.Me()->Id;
+  bob.Process().Signal(SIGKILL);
+  bool gone = false;
+  for (int i = 0; i < 40 && !gone; ++i) {
+    gone = !alice.Robot(bobId);
+    if (!gone) alice.Wait(0.25);
+  }
+  ASSERT_TRUE(gone) << "Bob's robot leaves with him";
+  const std::string clock = alice.Widget("ClockLabel")->Text;
+  alice.Wait(7.0);
+  EXPECT_FALSE(alice.Robot(bobId)) << "and never comes back";
+  EXPECT_NE(alice.Widget("ClockLabel")->Text, clock) << "while the clock runs on";
+  EXPECT_FALSE(alice.Widget("ConnectionMessage"));
+  ASSERT_TRUE(alice.WaitFor("ResultLabel", 60.0)) << "Alice plays to the end";
+  bool serverLeft = false;
+  for (int i = 0; i < 120 && !serverLeft; ++i) {
+    serverLeft = MatchServers().empty();
+    if (!serverLeft) alice.Wait(0.25);
+  }
+  EXPECT_TRUE(serverLeft);
+}
+
+TEST_F(OnlineMatch, KillingTheBackendLeavesTheMatchPlayingToItsEnd) {
+  StartBackend(30);
+  Player& alice = Join();
+  Player& bob = Join();
+  ASSERT_TRUE(SearchTogether()) << Backend->Errors();
+  const std::vector<pid_t> servers = MatchServers();
+  ASSERT_EQ(servers.size(), 1u);
+  Backend->Signal(SIGKILL);
+  Backend->Wait();
+  for (Player* player : {&alice, &bob}) {
+    EXPECT_TRUE(player->WaitFor("ResultLabel", 60.0)) << "the match needs no backend";
+    EXPECT_FALSE(player->Widget("ConnectionMessage"));
+  }
+  bool serverLeft = false;
+  for (int i = 0; i < 120 && !serverLeft; ++i) {
+    serverLeft = kill(servers.front(), 0) != 0;
+    if (!serverLeft) alice.Wait(0.25);
+  }
+  EXPECT_TRUE(serverLeft) << "its server still leaves when the match is over";
+}
+
+/// Sends `request` on a fresh connection and returns the status line of the answer.
+std::string StatusLine(int port, const std::string& request) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  timeval limit{5, 0};
+  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  std::string answer;
+  if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    char buffer[256];
+    const ssize_t n = recv(socket, buffer, sizeof buffer, 0);
+    if (n > 0) answer.assign(buffer, static_cast<std::size_t>(n));
+  }
+  close(socket);
+  return answer.substr(0, answer.find("\r\n"));
+}
+
+TEST_F(OnlineMatch, TheBackendRefusesBadRequestsWhileIdleConnectionsStallNobody) {
+  StartBackend(60);
+  const int port = std::atoi(Url.substr(Url.rfind(':') + 1).c_str());
+  std::vector<int> idle;
+  for (int i = 0; i < 8; ++i) {
+    idle.push_back(::socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    connect(idle.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+  }
+  struct Case {
+    std::string Request;
+    std::string Status;
+  } cases[] = {
+      {"GET /health HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 200 OK"},
+      {"this is no http at all\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+      {"POST /v1/sign-in HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n", "HTTP/1.1 413 Payload Too Large"},
+      {"GET /health HTTP/1.1\r\nHost: x\r\nX-Long: " + std::string(10000, 'a') + "\r\n\r\n",
+       "HTTP/1.1 431 Request Header Fields Too Large"},
+      {"POST /v1/sign-in HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\n{oops", "HTTP/1.1 400 Bad Request"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StatusLine(port, c.Request), c.Status) << c.Request.substr(0, 40);
+  for (int socket : idle) close(socket);
+}
+
+}  // namespace
+}  // namespace Gearvolt
