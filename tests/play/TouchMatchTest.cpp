@@ -99,7 +99,8 @@ class TouchMatchTest : public ::testing::Test {
 
   /// The number a menu label shows, or -1; energy reads as "5/6", of which the first part counts.
   static int Shown(TouchPlayer& player, const char* label) {
-    const ShownWidget* shown = player.Screen().Find(label);
+    const TouchPlayer::Shown screen = player.Screen();
+    const ShownWidget* shown = screen.Find(label);
     if (!shown) return -1;
     return Number(shown->Text.substr(0, shown->Text.find('/')));
   }

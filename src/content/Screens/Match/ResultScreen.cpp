@@ -185,7 +185,9 @@ SceneObject& MatchScreens::BuildResult(World& world, const MatchScreenHooks& hoo
   ResultScreenParts parts;
   parts.GameOver = GameOverTitle(root);
 
-  Image& veil = UiBuild::Add<Image>(root, "ResultPanel", Plate{Color::Hex(0x050814, 0.62f)});
+  // Nearly opaque: the arena has been put away by the time the panel shows, and nothing of the
+  // empty world behind may show through.
+  Image& veil = UiBuild::Add<Image>(root, "ResultPanel", Plate{Color::Hex(0x0B1433, 0.94f)});
   veil.Box().Stretch();
   veil.Box().IgnoreSafeArea = true;
   Image& card = UiBuild::Add<Image>(veil.Object(), "ResultCard", Style::Panel(Style::Navy));
