@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <regex>
 #include <thread>
 
 namespace Gearvolt {
@@ -35,13 +36,12 @@ void WriteConfig(const fs::path& folder, int seconds) {
   ASSERT_TRUE(Replace(balancing, "\"RoundTimeSecond\": 0", "\"RoundTimeSecond\": " + std::to_string(seconds % 60)));
   ASSERT_TRUE(Replace(balancing, "\"Damage\": 280,", "\"Damage\": 5000,"));
   ASSERT_TRUE(Replace(balancing, "\"Damage\": 40,", "\"Damage\": 3000,"));
-  // Bots graze, so that the players are the ones who kill each other.
-  for (const char* range : {"\"Damage_Bot_Minimum\": 168", "\"Damage_Bot_Maximum\": 252", "\"Damage_Bot_Minimum\": 24",
-                            "\"Damage_Bot_Maximum\": 36"}) {
-    const std::string key(range);
-    const bool top = key.find("Maximum") != std::string::npos;
-    ASSERT_TRUE(Replace(balancing, key, key.substr(0, key.find(':') + 1) + (top ? " 2" : " 1")));
-  }
+  // Bots graze with every weapon, so that the players are the ones who kill each other.
+  const std::string grazed = std::regex_replace(
+      std::regex_replace(balancing, std::regex(R"("Damage_Bot_Minimum": [0-9]+)"), R"("Damage_Bot_Minimum": 1)"),
+      std::regex(R"("Damage_Bot_Maximum": [0-9]+)"), R"("Damage_Bot_Maximum": 2)");
+  ASSERT_NE(grazed, balancing);
+  balancing = grazed;
   std::ofstream(folder / "balancing.json") << balancing;
 }
 

@@ -87,7 +87,9 @@ std::map<int, Deeds> Watch(std::uint64_t seed, float seconds) {
       lastFrame[id] = at;
       const auto* victim = dynamic_cast<const PlayerHealthHandler*>(body);
       if (victim && health.count(id) && entry.Robot->Health() < health[id]) {
-        deeds[victim->PreviousHitterId()].Dealt += health[id] - entry.Robot->Health();
+        // The arena's saw and barrels, and the robots' turrets, hit too: only robots are counted.
+        const auto hitter = deeds.find(victim->PreviousHitterId());
+        if (hitter != deeds.end()) hitter->second.Dealt += health[id] - entry.Robot->Health();
         deeds[id].Taken += health[id] - entry.Robot->Health();
       }
       health[id] = entry.Robot->Health();
@@ -102,7 +104,7 @@ std::map<int, Deeds> Watch(std::uint64_t seed, float seconds) {
   return deeds;
 }
 
-bool Armed(WeaponType weapon) { return weapon == WeaponType::Minigun || weapon == WeaponType::Cannon; }
+bool Armed(WeaponType weapon) { return weapon != WeaponType::None; }
 
 TEST(DepoMatchBotsTest, OverManySeedsEveryBotGetsAboutNoneStaysStuckAndTheArmedOnesHurtSomeone) {
   Log::SetSink([](LogLevel, std::string_view) {});
