@@ -20,7 +20,7 @@ namespace {
 constexpr float RightWidth = 700.0f;
 constexpr float TabsTop = 124.0f;
 constexpr float ListTop = 216.0f;
-constexpr Vector3 RobotSpot{-2.1f, 0.0f, 0.5f};
+constexpr Vector3 RobotSpot{-2.1f, 0.46f, 0.5f};  // on the podium, which follows the robot
 
 struct TabLook {
   Item_Type Kind;
@@ -104,7 +104,7 @@ class HangarDoor final : public Component {
     Show(false);
     if (CharacterHangarPositionChanger::HasInstance()) {
       CharacterHangarPositionChanger& stage = *CharacterHangarPositionChanger::Instance;
-      for (auto& place : stage.LowerBodyHangarPositions) place.second = RobotSpot;  // beside the shelf, on the floor
+      for (auto& place : stage.LowerBodyHangarPositions) place.second = RobotSpot;  // beside the shelf
       stage.ChangeCharacterHangarPosition();
     }
     StartRoutine(SelectWeapons());

@@ -99,6 +99,22 @@ std::vector<Handle<Marker>> MarkersOf(SceneObject& root) {
   return markers;
 }
 
+/// Keeps the podium under the robot, which the hangar moves aside to make room for its cards.
+class PodiumUnderRobot final : public Component {
+ public:
+  PodiumUnderRobot(Handle<SceneObject> robot, float top) : _robot(robot), _top(top) {}
+
+ protected:
+  void LateUpdate() override {
+    if (!_robot) return;
+    GetTransform().SetPosition(_robot->GetTransform().Position() - Axis::Up * _top);
+  }
+
+ private:
+  Handle<SceneObject> _robot;
+  float _top;
+};
+
 /// The hangar's view of the loadout on this robot, and the stage that places it by lower body.
 void AddHangarStage(World& world, SceneObject& root) {
   HangarPositionDesign stage;
@@ -149,6 +165,7 @@ SceneObject& MenuParts::BuildShowroom(World& world, Camera& camera, TouchSurface
   }
   root.Add<ShowroomView>();
   AddHangarStage(world, root);
+  if (Handle<SceneObject> podium = MenuParts::Named(world, "Podium")) podium->Add<PodiumUnderRobot>(&root, PodiumTop);
   auto& pick = root.Add<RotatableObject>();
   pick.PickRadius = 1.15f;
   pick.PickHeight = 0.9f;
