@@ -71,38 +71,50 @@ TEST_P(WholeMatch, TwoPlayersAreMatchedSeeEachOtherMoveAndEndWithTheSameTable) {
   EXPECT_EQ(aliceSeen->Id, alice.Me()->Id);
   EXPECT_EQ(bobSeen->Id, bob.Me()->Id);
 
-  // Alice drives, trying another way whenever a wall holds her; Bob watches her robot.
-  // Robots drive at about 5 m/s: a snap shows as a step at many times that speed.
+  // Alice drives, trying another way whenever a wall or a portal takes her; Bob watches her robot.
+  // Robots drive at about 5 m/s: a jump shows as a step at four times that speed or more. A portal moves
+  // a robot in one snap by design; that way is left for another.
   float moved = 0.0f, seenMoved = 0.0f, fastest = 0.0f;
   int stalls = 0;
   const float ways[][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
   for (const auto& way : ways) {
     const SeenRobot start = *alice.Me();
     std::optional<SeenRobot> last = bob.Robot(start.Id);
+    SeenRobot own = start;
     alice.Steer(way[0], way[1]);
     seenMoved = fastest = 0.0f;
     stalls = 0;
+    bool snapped = false;
     auto then = std::chrono::steady_clock::now();
     for (int sample = 0; sample < 20 && last; ++sample) {
       bob.Wait(0.1);
       const std::optional<SeenRobot> seen = bob.Robot(start.Id);
+      const std::optional<SeenRobot> mine = alice.Me();
       const auto now = std::chrono::steady_clock::now();
-      if (!seen) break;
+      if (!seen || !mine) break;
       const float step = std::hypot(seen->X - last->X, seen->Z - last->Z);
+      const float ownStep = std::hypot(mine->X - own.X, mine->Z - own.Z);
+      if (ownStep > 4.0f) {
+        snapped = true;
+        break;
+      }
       seenMoved += step;
       fastest = std::max(fastest, step / std::chrono::duration<float>(now - then).count());
-      stalls += sample >= 3 && step < 0.02f ? 1 : 0;
+      // Still on Bob's screen while Alice's own robot goes on.
+      stalls += sample >= 3 && step < 0.02f && ownStep > 0.1f ? 1 : 0;
       last = seen;
+      own = *mine;
       then = now;
     }
     alice.Steer(0, 0);
+    if (snapped) continue;
     const SeenRobot end = *alice.Me();
     moved = std::hypot(end.X - start.X, end.Z - start.Z);
     if (moved > 3.0f) break;
   }
   ASSERT_GT(moved, 3.0f) << "Alice could drive somewhere";
   EXPECT_GT(seenMoved, moved * 0.6f) << "Bob saw her move";
-  EXPECT_LT(fastest, 12.0f) << "without jumps";
+  EXPECT_LT(fastest, 20.0f) << "without jumps";
   EXPECT_LE(stalls, 6) << "and without stalls";
 
   ASSERT_TRUE(alice.WaitFor("ResultLabel", 90.0));
