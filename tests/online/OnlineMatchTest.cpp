@@ -107,7 +107,10 @@ TEST_P(WholeMatch, TwoPlayersAreMatchedSeeEachOtherMoveAndEndWithTheSameTable) {
       then = now;
     }
     alice.Steer(0, 0);
-    if (snapped) continue;
+    if (snapped) {
+      bob.Wait(1.0);  // Bob sees the snap a delay later, before the next way is watched
+      continue;
+    }
     const SeenRobot end = *alice.Me();
     moved = std::hypot(end.X - start.X, end.Z - start.Z);
     if (moved > 3.0f) break;
