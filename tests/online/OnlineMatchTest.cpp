@@ -77,7 +77,8 @@ TEST_P(WholeMatch, TwoPlayersAreMatchedSeeEachOtherMoveAndEndWithTheSameTable) {
   float moved = 0.0f, seenMoved = 0.0f, fastest = 0.0f;
   int stalls = 0;
   const float ways[][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-  for (const auto& way : ways) {
+  for (int attempt = 0; attempt < 8; ++attempt) {  // twice round: a portal may have moved her on
+    const auto& way = ways[attempt % 4];
     const SeenRobot start = *alice.Me();
     std::optional<SeenRobot> last = bob.Robot(start.Id);
     SeenRobot own = start;
