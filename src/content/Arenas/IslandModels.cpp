@@ -19,7 +19,6 @@ constexpr Color Glass = Color::Hex(0x6F8A96);
 constexpr Color Scrap = Color::Hex(0x7D7468);
 constexpr Color Leaf = Color::Hex(0x4F9A50);
 constexpr Color DarkLeaf = Color::Hex(0x3C7F42);
-constexpr Color Palm = Color::Hex(0x8C6B48);
 
 /// A rusted hatchback with its glass gone: body, cabin, wheels, a crumpled bonnet.
 Mesh Car(Color paint) {
