@@ -1,7 +1,9 @@
+#include <cmath>
 #include <set>
 
 #include "content/Robots/AvatarPortraits.h"
 #include "content/Screens/Economy/EconomyScreens.h"
+#include "platform/Graphics/Lighting.h"
 #include "platform/Graphics/MeshRenderer.h"
 
 namespace Gearvolt {
@@ -12,6 +14,10 @@ constexpr int PortraitPixels = 256;
 /// Far below the arena floor and out of every other camera's reach.
 constexpr Vector3 StudioOrigin{0.0f, -2000.0f, 0.0f};
 constexpr float StudioSpacing = 25.0f;
+/// The sun that the portraits are posed for: the menu's, from the front left.
+constexpr Vector3 PosedSun{-0.45f, -1.0f, -0.55f};
+
+float HeadingOf(Vector3 direction) { return std::atan2(direction.x, direction.z) * 180.0f / 3.14159265f; }
 
 Transform& RootOf(Transform& transform) {
   Transform* at = &transform;
@@ -19,23 +25,33 @@ Transform& RootOf(Transform& transform) {
   return *at;
 }
 
-/// Draws each portrait only while some image on screen shows it.
+/// Draws each portrait only while some image on one of the canvases shows it.
 class PortraitCameras final : public Component {
  public:
   std::vector<Handle<Camera>> Cameras;
-  Handle<SceneObject> Canvas;
+  std::vector<Handle<SceneObject>> Canvases;
 
  protected:
   void LateUpdate() override {
+    // Each booth turns with the sun, so that an arena's light falls on the face as the menu's does.
+    const float turn = HeadingOf(SceneLighting::Active().SunDirection) - HeadingOf(PosedSun);
+    for (Transform* booth : GetTransform().Children()) booth->SetLocalEulerAngles({0.0f, turn, 0.0f});
     std::vector<bool> shown(Cameras.size(), false);
-    for (Image* image : Canvas->GetAllInChildren<Image>()) {
+    for (const Handle<SceneObject>& canvas : Canvases) {
+      if (canvas && canvas->ActiveInHierarchy()) Mark(*canvas, shown);
+    }
+    for (std::size_t i = 0; i < Cameras.size(); ++i) {
+      if (Cameras[i]) Cameras[i]->SetEnabled(shown[i]);
+    }
+  }
+
+ private:
+  static void Mark(SceneObject& canvas, std::vector<bool>& shown) {
+    for (Image* image : canvas.GetAllInChildren<Image>()) {
       const std::uint32_t index = image->Texture.Id - FirstPortraitImage;
       if (image->Texture.Source == TextureRef::Kind::Image && index < shown.size() && image->Box().Shown()) {
         shown[index] = true;
       }
-    }
-    for (std::size_t i = 0; i < Cameras.size(); ++i) {
-      if (Cameras[i]) Cameras[i]->SetEnabled(shown[i]);
     }
   }
 };
@@ -69,9 +85,13 @@ void EconomyScreens::AvatarStudio(World& world, SceneObject& canvas) {
   SceneObject& studio = world.Create("AvatarStudio");
   studio.GetTransform().SetLocalPosition(StudioOrigin);
   auto& cameras = studio.Add<PortraitCameras>();
-  cameras.Canvas = &canvas;
+  cameras.Canvases.emplace_back(&canvas);
   for (int i = 0; i < AvatarPortraits::Count(); ++i)
     cameras.Cameras.emplace_back(&StagePortrait(world, studio.GetTransform(), i));
+}
+
+void EconomyScreens::ShowPortraitsOn(World& world, SceneObject& canvas) {
+  for (PortraitCameras* cameras : world.FindAll<PortraitCameras>(true)) cameras->Canvases.emplace_back(&canvas);
 }
 
 }  // namespace Gearvolt

@@ -57,6 +57,8 @@ class EconomyScreens {
   static void CoinSplash(SceneObject& canvas, RectTransform& counter, Label& coinLabel);
   /// Renders every avatar's portrait into a picture of its own, drawn only while shown.
   static void AvatarStudio(World& world, SceneObject& canvas);
+  /// Films the portraits also while `canvas` shows them; without a studio, nothing.
+  static void ShowPortraitsOn(World& world, SceneObject& canvas);
   /// The picture of an avatar's portrait, and the part of it to show (its rim is backdrop edge).
   static TextureRef Portrait(int avatar);
   static constexpr Vector4 PortraitCrop{0.04f, 0.03f, 0.96f, 0.95f};

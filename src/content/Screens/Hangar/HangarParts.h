@@ -21,6 +21,10 @@ class HangarParts {
   static void RobotStats(SceneObject& screen, struct MainStatRows& rows);
   /// One stat row: icon, value and name.
   static Handle<class StatModal> StatRow(SceneObject& parent, const std::string& name, Vector2 size, bool stacked);
+  /// The info bubble of a stat row: above it in the item panel, beside it when `stacked`.
+  static void StatBubble(SceneObject& row, struct StatModalDesign& design, bool stacked);
+  /// What a stat row's bubble says about the stat of that name.
+  static std::string BubbleText(const std::string& statName);
 };
 
 }  // namespace Gearvolt

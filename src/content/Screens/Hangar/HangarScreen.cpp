@@ -6,6 +6,7 @@
 #include "game/Arena/Character/Customize/CustomizeSkinManager.h"
 #include "game/Data/ItemConversion.h"
 #include "game/Frontend/Menu/CharacterHangarPositionChanger.h"
+#include "game/Frontend/Touch/ScreenClicker.h"
 #include "game/Progression/Customize/PaintManager.h"
 #include "game/Progression/Hangar/HangarTabs.h"
 #include "game/Progression/Hangar/ItemPanelManager.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr float RightWidth = 700.0f;
 constexpr float TabsTop = 124.0f;
 constexpr float ListTop = 216.0f;
-constexpr Vector3 RobotSpot{-2.1f, 0.46f, 0.5f};  // on the podium, which follows the robot
+constexpr Vector3 RobotSpot{-1.7f, 0.46f, 0.5f};  // on the podium, which follows the robot
 
 struct TabLook {
   Item_Type Kind;
@@ -145,9 +146,10 @@ void PaintPreview(World& world) {
 
 }  // namespace
 
-void HangarScreens::Hangar(World& world, const GameServices& /*services*/, SceneObject& canvas) {
+void HangarScreens::Hangar(World& world, const GameServices& services, SceneObject& canvas) {
   RectTransform& screen = UiBuild::Node(canvas, "HangarScreen");
   screen.Stretch();
+  if (services.Ui) screen.Object().Add<ScreenClicker>(*services.Ui);  // taps that close the stat bubbles
   Button& back = UiBuild::Add<Button>(screen.Object(), "HangarBackButton", Style::Key(Style::NavyLight));
   back.Box().Anchor({0.0f, 0.0f}).Place({24.0f, 16.0f}, {88.0f, 80.0f});
   Glyph(back.Object(), "Glyph", "\uF04D", Color::White(), 46.0f).Box().Position.y = -4.0f;
@@ -155,8 +157,6 @@ void HangarScreens::Hangar(World& world, const GameServices& /*services*/, Scene
   title.Box().Anchor({0.0f, 0.0f}).Place({132.0f, 20.0f}, {300.0f, 72.0f});
   title.Tint = Style::Yellow;
   title.Horizontal = HorizontalAlign::Left;
-  MainStatRows stats;
-  HangarParts::RobotStats(screen.Object(), stats);
   RectTransform& right = UiBuild::Node(screen.Object(), "HangarShelf");
   right.Anchor({1.0f, 0.0f}).Place({-24.0f, 0.0f}, {RightWidth, 720.0f});
   int index = 0;
@@ -165,10 +165,12 @@ void HangarScreens::Hangar(World& world, const GameServices& /*services*/, Scene
     Tab(right.Object(), look, index++, row);
     row.SetActive(look.Kind == Item_Type::Weapon);
   }
+  MainStatRows stats;
+  HangarParts::RobotStats(screen.Object(), stats);  // after the shelf, so its bubbles draw over the cards
   HangarParts::ItemPanel(canvas, stats);
   PaintPreview(world);
   auto& door = screen.Object().Add<HangarDoor>();
-  for (const char* name : {"MenuHome", "SettingsButton", "ProfileCard"})
+  for (const char* name : {"MenuHome", "SettingsButton", "ProfileCard", "DeveloperCorner"})
     door.MenuParts.push_back(MenuParts::Named(world, name));
   SceneObject* shown = &screen.Object();
   back.Listen(back.Clicked, [shown] { shown->SetActive(false); });

@@ -7,7 +7,7 @@
 namespace Gearvolt {
 namespace {
 
-constexpr Vector2 PanelSize{940.0f, 580.0f};
+constexpr Vector2 PanelSize{940.0f, 620.0f};
 constexpr Color Muted = Color::Hex(0xAEB8DA);
 
 Button& Arrow(SceneObject& panel, const char* name, const char* glyph, float x) {
@@ -39,13 +39,13 @@ ItemPanelDesign Contents(SceneObject& panel) {
   design._txtInfoBar->Tint = Muted;
   design._txtInfoBar->AutoShrink = true;
   RectTransform& rows = UiBuild::Node(panel, "ItemStats");
-  rows.Anchor({0.0f, 0.0f}).Place({350.0f, 186.0f}, {540.0f, 4.0f * 56.0f});
+  rows.Anchor({0.0f, 0.0f}).Place({350.0f, 186.0f}, {540.0f, 4.0f * 76.0f});
   rows.Pivot = {0.0f, 0.0f};
   auto& list = rows.Object().Add<ListLayout>();
   list.Spacing = 4.0f;
   for (int i = 0; i < 4; ++i) {
     design._stats.push_back(
-        HangarParts::StatRow(rows.Object(), "ItemStat_" + std::to_string(i), {540.0f, 52.0f}, false));
+        HangarParts::StatRow(rows.Object(), "ItemStat_" + std::to_string(i), {540.0f, 72.0f}, false));
   }
   return design;
 }
@@ -75,15 +75,19 @@ void PriceAndKeys(SceneObject& panel, ItemPanelDesign& design) {
 }  // namespace
 
 Handle<StatModal> HangarParts::StatRow(SceneObject& parent, const std::string& name, Vector2 size, bool stacked) {
-  Image& row = UiBuild::Add<Image>(parent, name, Plate{Style::NavyLight, 14.0f});
+  Button& row = UiBuild::Add<Button>(parent, name, Plate{Style::NavyLight, 14.0f});
   row.Box().Size = size;
-  row.Touchable = false;
+  row.SquashScale = 0.98f;
   StatModalDesign design;
-  const float icon = stacked ? size.y : size.y * 0.9f;
+  const float icon = stacked ? size.y * 0.8f : size.y * 0.9f;
   design._imgIcon = HangarScreens::Glyph(row.Object(), "Icon", "", Style::Blue, icon * 0.6f);
   design._imgIcon->Box().Anchor({0.0f, 0.5f}).Place({4.0f, 0.0f}, {icon, icon});
-  const float textLeft = icon + 8.0f;
-  const float textWidth = size.x - textLeft - 12.0f;
+  HangarScreens::Glyph(row.Object(), "InfoMark", "\uF2FC", Style::Blue.WithAlpha(0.9f), 28.0f)
+      .Box()
+      .Anchor({1.0f, 0.5f})
+      .Place({-8.0f, 0.0f}, {32.0f, 32.0f});
+  const float textLeft = icon + 6.0f;
+  const float textWidth = size.x - textLeft - 44.0f;
   design._txtButtonInfo = Style::Text(row.Object(), "Name", "", 22.0f);
   design._txtButtonInfo->Horizontal = HorizontalAlign::Left;
   design._txtButtonInfo->Tint = Muted;
@@ -96,9 +100,11 @@ Handle<StatModal> HangarParts::StatRow(SceneObject& parent, const std::string& n
     design._txtValue->Horizontal = HorizontalAlign::Left;
   } else {
     design._txtButtonInfo->Box().Anchor({0.0f, 0.5f}).Place({textLeft, 0.0f}, {textWidth * 0.6f, size.y});
-    design._txtValue->Box().Anchor({1.0f, 0.5f}).Place({-12.0f, 0.0f}, {textWidth * 0.4f, size.y});
+    design._txtValue->Box().Anchor({1.0f, 0.5f}).Place({-48.0f, 0.0f}, {textWidth * 0.4f, size.y});
     design._txtValue->Horizontal = HorizontalAlign::Right;
   }
+  HangarParts::StatBubble(row.Object(), design, stacked);
+  design._buttonInfo = row;
   design.IconOf = HangarScreens::StatGlyph;
   design.GainTint = "#3DDC84";
   return row.Object().Add<StatModal>(std::move(design));
@@ -126,20 +132,20 @@ namespace Gearvolt {
 
 void HangarParts::RobotStats(SceneObject& screen, MainStatRows& rows) {
   Image& panel = UiBuild::Add<Image>(screen, "RobotStats", Style::Panel(Style::Navy.WithAlpha(0.86f)));
-  panel.Box().Anchor({0.0f, 0.0f}).Place({24.0f, 120.0f}, {280.0f, 580.0f});
+  panel.Box().Anchor({0.0f, 0.0f}).Place({24.0f, 120.0f}, {300.0f, 580.0f});
   panel.Touchable = false;
   Label& caption = Style::Text(panel.Object(), "RobotStatsTitle", "YOUR ROBOT", 26.0f);
-  caption.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 16.0f}, {260.0f, 36.0f});
+  caption.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 16.0f}, {280.0f, 36.0f});
   caption.Tint = Style::Yellow;
   RectTransform& list = UiBuild::Node(panel.Object(), "RobotStatRows");
-  list.Anchor({0.5f, 0.0f}).Place({0.0f, 60.0f}, {256.0f, 504.0f});
+  list.Anchor({0.5f, 0.0f}).Place({0.0f, 60.0f}, {276.0f, 504.0f});
   auto& layout = list.Object().Add<ListLayout>();
   layout.Spacing = 6.0f;
   Handle<StatModal>* slots[] = {&rows.Health,      &rows.Armor,      &rows.MoveSpeed,   &rows.AttackDamage,
                                 &rows.AttackSpeed, &rows.UltiDamage, &rows.UltiCooldown};
   int index = 0;
   for (Handle<StatModal>* slot : slots) {
-    *slot = StatRow(list.Object(), "RobotStat_" + std::to_string(index++), {256.0f, 66.0f}, true);
+    *slot = StatRow(list.Object(), "RobotStat_" + std::to_string(index++), {276.0f, 66.0f}, true);
   }
 }
 

@@ -1,7 +1,8 @@
-#include "content/Robots/AvatarPortraits.h"
+#include "content/Screens/Economy/EconomyScreens.h"
 #include "content/Screens/Match/MatchLook.h"
 #include "content/Screens/Match/MatchScreens.h"
 #include "game/Arena/Match/Result/EndGameAnalyticsHandler.h"
+#include "game/Progression/User/AvatarPickManager.h"
 #include "platform/Ui/Canvas.h"
 #include "platform/Ui/Layout.h"
 
@@ -12,27 +13,31 @@ const Color AlliedFace = Color::Hex(0x1F3F73), EnemyFace = Color::Hex(0x5A2233);
 
 Plate Row(Color face) { return {face, 14.0f, Color::Hex(0x050814, 0.3f), 6.0f, {0.0f, 3.0f}}; }
 
-/// An avatar: the portrait when one is given, else the portrait's backdrop with a head mark.
+/// The avatar's portrait, framed in a light rim; the rows hand it its picture.
 Image& Avatar(SceneObject& parent, float size, float x) {
-  Image& avatar = UiBuild::Add<Image>(parent, "Avatar", Plate{Style::NavyLight, 10.0f});
-  avatar.Box().Anchor({0.0f, 0.5f}).Place({x, 0.0f}, {size, size});
+  Image& rim = UiBuild::Add<Image>(parent, "AvatarRim", Plate{Color::Hex(0xFFFFFF, 0.9f), 10.0f});
+  rim.Box().Anchor({0.0f, 0.5f}).Place({x, 0.0f}, {size, size});
+  rim.Box().Pivot = {0.0f, 0.5f};
+  rim.Touchable = false;
+  Image& avatar = UiBuild::Add<Image>(rim.Object(), "Avatar", Plate{Style::NavyLight, 8.0f});
+  avatar.Box().Stretch();
+  avatar.Box().Size = {-4.0f, -4.0f};
+  avatar.Uv = EconomyScreens::PortraitCrop;
   avatar.Touchable = false;
-  MatchLook::Icon(avatar.Object(), "AvatarMark", MatchLook::Player, Color::Hex(0xFFFFFF, 0.85f), size * 0.7f);
   return avatar;
 }
 
 /// A row of a table: rank, avatar, name, kills and deaths across `width`.
 /// `place` fills the rank of a table whose rows never write it.
-Handle<UI_GameResultSlot> Slot(SceneObject& parent, float width, float height, bool withAvatar,
-                               std::string place = {}) {
+Handle<UI_GameResultSlot> Slot(SceneObject& parent, float width, float height, std::string place = {}) {
   Image& plate = UiBuild::Add<Image>(parent, "ResultRow", Row(Style::NavyLight));
   plate.Box().Size = {width, height};
   plate.Touchable = false;
   SceneObject& row = plate.Object();
   Label& rank = MatchLook::TextAt(row, "Rank", std::move(place), 26.0f, {0.0f, 0.5f}, {10.0f, 0.0f}, {56.0f, height});
   rank.Tint = MatchLook::Gold;
-  Image* avatar = withAvatar ? &Avatar(row, height - 8.0f, 70.0f) : nullptr;
-  const float nameX = withAvatar ? 82.0f + height : 76.0f;
+  Image* avatar = &Avatar(row, height - 8.0f, 70.0f);
+  const float nameX = 82.0f + height;
   Label& name = MatchLook::NameAt(row, "Name", 26.0f, {0.0f, 0.5f}, {nameX, 0.0f}, {300.0f, height});
   name.Horizontal = HorizontalAlign::Left;
   Label& kills = MatchLook::TextAt(row, "Kills", "0", 28.0f, {1.0f, 0.5f}, {-100.0f, 0.0f}, {60.0f, height});
@@ -80,27 +85,27 @@ SceneObject& Table(SceneObject& panel, const char* name, Vector2 position, float
 void FreeForAll(SceneObject& panel, ResultScreenParts& parts) {
   SceneObject& table = Table(panel, "ResultFFA", {0.0f, 118.0f}, 760.0f, Flow::Vertical);
   Heads(table, 760.0f);
-  for (int i = 0; i < 6; ++i) parts.SlotsFFA.push_back(Slot(table, 760.0f, 40.0f, false, "#" + std::to_string(i + 1)));
+  for (int i = 0; i < 6; ++i) parts.SlotsFFA.push_back(Slot(table, 760.0f, 46.0f, "#" + std::to_string(i + 1)));
   RectTransform& gap = UiBuild::Node(table, "Gap");
   gap.Size = {760.0f, 4.0f};
-  parts.LocalPlayerFFA = Slot(table, 760.0f, 58.0f, true);
+  parts.LocalPlayerFFA = Slot(table, 760.0f, 58.0f);
   parts.ResultFFA = table;
 }
 
 void Duel(SceneObject& panel, ResultScreenParts& parts) {
   SceneObject& table = Table(panel, "ResultDuello", {0.0f, 150.0f}, 760.0f, Flow::Vertical);
   Heads(table, 760.0f);
-  for (int i = 0; i < 2; ++i) parts.SlotsDuello.push_back(Slot(table, 760.0f, 84.0f, true));
+  for (int i = 0; i < 2; ++i) parts.SlotsDuello.push_back(Slot(table, 760.0f, 84.0f));
   parts.ResultDuello = table;
 }
 
 void TeamTables(SceneObject& panel, ResultScreenParts& parts) {
   SceneObject& table = Table(panel, "ResultTeamDeathmatch", {0.0f, 118.0f}, 760.0f, Flow::Vertical);
   Heads(table, 760.0f);
-  for (int i = 0; i < 3; ++i) parts.SlotsAllied.push_back(Slot(table, 760.0f, 52.0f, true));
+  for (int i = 0; i < 3; ++i) parts.SlotsAllied.push_back(Slot(table, 760.0f, 52.0f));
   RectTransform& gap = UiBuild::Node(table, "Gap");
   gap.Size = {760.0f, 8.0f};
-  for (int i = 0; i < 3; ++i) parts.SlotsEnemy.push_back(Slot(table, 760.0f, 52.0f, true));
+  for (int i = 0; i < 3; ++i) parts.SlotsEnemy.push_back(Slot(table, 760.0f, 52.0f));
   parts.ResultTeamDeathmatch = table;
 }
 
@@ -122,7 +127,7 @@ void Title(SceneObject& panel, ResultScreenParts& parts) {
   parts.GameOverState = title;
   parts.TitleIcons = {ribbon};
   parts.TitleIconVictory = Style::Key(MatchLook::Gold);
-  parts.TitleIconLoose = Style::Key(Color::Hex(0x8A4A63));
+  parts.TitleIconLoose = Style::Key(Style::Red);
 }
 
 void Claims(SceneObject& panel, ResultScreenParts& parts, const MatchScreenHooks& hooks) {
@@ -201,6 +206,10 @@ SceneObject& MatchScreens::BuildResult(World& world, const MatchScreenHooks& hoo
   Claims(card.Object(), parts, hooks);
   parts.ResultPanel = veil.Object();
   parts.Mode = hooks.Mode;
+  parts.Avatar = [](int avatarId) {
+    return AvatarPickManager::HasInstance() ? AvatarPickManager::Instance->GetAvatarSprite(avatarId) : TextureRef{};
+  };
+  EconomyScreens::ShowPortraitsOn(world, root);
   veil.Object().SetActive(false);
   root.Add<EndGameAnalyticsHandler>(std::move(parts));
   return root;

@@ -112,8 +112,12 @@ void VideoKey(SceneObject& root, const GameServices& services) {
 }
 
 /// The version in the bottom corner, which is also the developer's secret key, its badge and
-/// the log console that developer mode shows.
-void DeveloperCorner(SceneObject& root, const GameServices& services) {
+/// the log console that developer mode shows. They share one node, which screens that cover the
+/// corner hide without touching what developer mode shows inside it.
+void DeveloperCorner(SceneObject& canvas, const GameServices& services) {
+  RectTransform& corner = UiBuild::Node(canvas, "DeveloperCorner");
+  corner.Stretch();
+  SceneObject& root = corner.Object();
   Button& secret = UiBuild::Add<Button>(root, "DeveloperButton", Plate{Color::Clear()});
   secret.Box().Anchor({0.0f, 1.0f}).Place({24.0f, -10.0f}, {150.0f, 44.0f});
   secret.Box().Pivot = {0.0f, 1.0f};
@@ -139,8 +143,8 @@ void DeveloperCorner(SceneObject& root, const GameServices& services) {
   console.Touchable = false;
 
   KeyValueStore& store = *services.Store;
-  root.Add<DeveloperMode>(store, DeveloperModeParts{badge.Object(), secret, 7, MenuParts::Wallet()});
-  root.Add<DevModeChecker>(store, console.Object());
+  canvas.Add<DeveloperMode>(store, DeveloperModeParts{badge.Object(), secret, 7, MenuParts::Wallet()});
+  canvas.Add<DevModeChecker>(store, console.Object());
 }
 
 /// "Not enough coins", dropped in under the counters when a purchase fails.

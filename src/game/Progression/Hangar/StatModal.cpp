@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <stdexcept>
+
+#include "game/Data/Events/MenuEvents.h"
+#include "platform/Scene/SceneObject.h"
 
 namespace Gearvolt {
 
@@ -23,6 +27,32 @@ void StatModal::UpdateView(Stats icon, const std::string& value, const std::stri
   if (_imgIcon && IconOf) _imgIcon->Text = IconOf(icon);
   if (_txtValue) _txtValue->Text = value;
   if (_txtButtonInfo) _txtButtonInfo->Text = info;
+  if (_txtBubble && BubbleOf) _txtBubble->Text = BubbleOf(info);
+}
+
+bool StatModal::BubbleShown() const { return _objectButtonInfoPanel && _objectButtonInfoPanel->ActiveSelf(); }
+
+void StatModal::OnClicked() { throw std::logic_error("StatModal::OnClicked is not implemented"); }
+
+void StatModal::OnDeclicked() { throw std::logic_error("StatModal::OnDeclicked is not implemented"); }
+
+void StatModal::Awake() {
+  _id = static_cast<int>(Object().Slot());
+  Listen(ScreenEvents::OnScreenClick, &StatModal::OnScreenClick);
+  Listen(HangarEvents::OnStatModalClicked, &StatModal::OnStatModalClicked);
+  if (_buttonInfo) {
+    Listen(_buttonInfo->Clicked, [this] { HangarEvents::OnStatModalClicked.Raise(_id); });
+  }
+  ShowBubble(false);
+}
+
+void StatModal::OnScreenClick(IClickable* clicked) {
+  _isClicked = clicked == this;
+  if (!_isClicked) ShowBubble(false);
+}
+
+void StatModal::ShowBubble(bool shown) {
+  if (_objectButtonInfoPanel) _objectButtonInfoPanel->SetActive(shown);
 }
 
 }  // namespace Gearvolt

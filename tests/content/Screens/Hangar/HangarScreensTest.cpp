@@ -6,6 +6,7 @@
 
 #include "backend/Embedded/EmbeddedServices.h"
 #include "content/Scenes/SceneCatalog.h"
+#include "game/Data/Database.h"
 #include "game/Data/Events/ProgressEvents.h"
 #include "game/Data/Scriptable/Character/PlayerCustomize_SO.h"
 #include "game/Progression/Customize/CustomizeManager.h"
@@ -14,6 +15,8 @@
 #include "game/Progression/User/PlayerDataManager.h"
 #include "platform/Core/DateTime.h"
 #include "platform/Core/Log.h"
+#include "platform/Graphics/Camera.h"
+#include "platform/Graphics/MeshRenderer.h"
 #include "platform/Scene/SceneLoader.h"
 #include "platform/Ui/TextField.h"
 
@@ -135,6 +138,87 @@ TEST_F(HangarScreens, EveryPurchaseChangesTheBalanceByItsShownAmountAndSurvivesA
   EXPECT_EQ(CustomizeManager::Instance->DataItems().Paint, Paint::MaviMor);
   EXPECT_EQ(PlayerDataManager::Instance->LevelOf(WeaponType::Cannon), 20);
   EXPECT_EQ(Database::Instance->PlayerCustomizeSO->CurrentWeapon(), WeaponType::Cannon);
+}
+
+TEST_F(HangarScreens, TooFewCoinsChangeNothingAndSaySo) {
+  Store->SetInt(UserWalletManager::KEY_COIN, 100);  // below every price and the first upgrade
+  auto game = std::make_unique<Playthrough>(*Store);
+  const auto owned = [](Item item) { return Database::Instance->Data_Items().Find(item)->IsPurchased; };
+  const auto refused = [&game](const char* key) {
+    game->Wait(1.8f);  // the last notice has faded
+    EXPECT_TRUE(game->Tap(key)) << key;
+    EXPECT_EQ(Playthrough::Coins(), 100) << key;
+    EXPECT_GT(game->Ui.Find("NotEnoughCoinsNotice")->Box().GroupAlpha(), 0.0f) << key;
+  };
+  ASSERT_TRUE(game->Tap("HangarButton"));
+  ASSERT_TRUE(game->Tap("Weapon_Cannon"));
+  ASSERT_TRUE(game->Tap("Weapon_Cannon"));
+  refused("BuyButton");
+  EXPECT_FALSE(owned(Item::Weapon_Cannon));
+  ASSERT_TRUE(game->Tap("CloseItemPanelButton"));
+  ASSERT_TRUE(game->Tap("Weapon_Minigun"));
+  ASSERT_TRUE(game->Tap("Weapon_Minigun"));
+  refused("UpgradeButton");
+  EXPECT_EQ(PlayerDataManager::Instance->LevelOf(WeaponType::Minigun), 1);
+  ASSERT_TRUE(game->Tap("CloseItemPanelButton"));
+  ASSERT_TRUE(game->Tap("Tab_Paint"));
+  ASSERT_TRUE(game->Tap("Paint_MaviMor"));
+  refused("Paint_MaviMor_Buy");
+  EXPECT_FALSE(owned(Item::Paint_MaviMor));
+  game.reset();
+  game = std::make_unique<Playthrough>(*Store);
+  EXPECT_EQ(Playthrough::Coins(), 100);
+  EXPECT_FALSE(owned(Item::Weapon_Cannon));
+  EXPECT_FALSE(owned(Item::Paint_MaviMor));
+}
+
+TEST_F(HangarScreens, AStatRowsBubbleOpensOnItsTapAndClosesOnATapElsewhere) {
+  Playthrough game(*Store);
+  const auto bubbles = [&game] {
+    std::vector<bool> shown;
+    for (int row = 0; row < 3; ++row) {
+      const Widget* widget = game.Ui.Find("RobotStat_" + std::to_string(row));
+      shown.push_back(widget->GetTransform().Find("InfoBubble")->Object().ActiveInHierarchy());
+    }
+    return shown;
+  };
+  ASSERT_TRUE(game.Tap("HangarButton"));
+  EXPECT_EQ(bubbles(), (std::vector<bool>{false, false, false}));
+  ASSERT_TRUE(game.Tap("RobotStat_1"));
+  EXPECT_EQ(bubbles(), (std::vector<bool>{false, true, false}));
+  ASSERT_TRUE(game.Tap("RobotStat_2"));
+  EXPECT_EQ(bubbles(), (std::vector<bool>{false, false, true}));
+  EXPECT_FALSE(game.Ui.Find("InfoBubbleText")->ScriptText().empty());
+  game.Ui.Input().Push(InputEvent::Down(1, {760.0f, 400.0f}));  // the robot on its stage
+  game.Wait(0.05f);
+  game.Ui.Input().Push(InputEvent::Up(1, {760.0f, 400.0f}));
+  game.Wait(0.1f);
+  EXPECT_EQ(bubbles(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(HangarScreens, EveryCardIconShowsItsWholePartWithAMargin) {
+  Playthrough game(*Store);
+  ASSERT_TRUE(game.Tap("HangarButton"));
+  for (const char* tab : {"Tab_Head", "Tab_LowerBody", "Tab_Weapon", "Tab_Equipment"}) ASSERT_TRUE(game.Tap(tab));
+  int booths = 0;
+  for (Transform* booth : game.Game.Find("ItemStudio")->GetTransform().Children()) {
+    const Camera* eye = booth->Find("IconCamera")->Object().Get<Camera>();
+    Bounds seen;  // in the picture, 0 to 1 across
+    for (Transform* child : booth->Children()) {
+      if (child->Object().Name == "IconCamera" || child->Object().Name == "IconBackdrop") continue;
+      for (const MeshRenderer* renderer : child->Object().GetAllInChildren<MeshRenderer>()) {
+        const Matrix4 toWorld = renderer->GetTransform().LocalToWorld();
+        for (const MeshVertex& vertex : renderer->MeshSource()->Get().Vertices)
+          seen.Encapsulate(eye->WorldToViewport(Vector3(toWorld * Vector4(vertex.Position, 1.0f)), 1.0f));
+      }
+    }
+    const std::string name = booth->Object().Name;
+    EXPECT_GE(std::min(seen.Min.x, seen.Min.y), 0.05f) << name;
+    EXPECT_LE(std::max(seen.Max.x, seen.Max.y), 0.95f) << name;
+    EXPECT_GE(std::max(seen.Size().x, seen.Size().y), 0.6f) << name << " fills its picture";
+    ++booths;
+  }
+  EXPECT_EQ(booths, static_cast<int>(Item::Paint_BeyazGri));
 }
 
 TEST_F(HangarScreens, TheFreeSpinAndAnAdSpinEachPayTheirPieceOnce) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../User/EconomyBoot.h"
+#include "game/Data/Events/MenuEvents.h"
 #include "game/Progression/Hangar/ItemStats.h"
 #include "game/Progression/Hangar/StatModal.h"
 
@@ -20,6 +21,53 @@ TEST(StatRowsTest, TheGainShowsTheSignedDifferenceRoundedToHundredths) {
   for (const auto& c : cases) {
     EXPECT_EQ(StatModal::GainText(c.Value, c.Upgrade, "#0F0"), c.Gain) << c.Value << " to " << c.Upgrade;
   }
+}
+
+/// Three rows, each with its info button on its own object and a bubble inside.
+class StatBubblesTest : public ::testing::Test {
+ protected:
+  StatBubblesTest() {
+    SceneObject& canvas = _world.Create("Canvas");
+    canvas.Add<RectTransform>();
+    for (int i = 0; i < 3; ++i) {
+      Buttons.push_back(&UiBuild::Add<Button>(canvas, "Row"));
+      SceneObject& row = Buttons.back()->Object();
+      Bubbles.push_back(&_world.Create("Bubble", &row.GetTransform()));
+      Rows.push_back(&row.Add<StatModal>(
+          StatModalDesign{._objectButtonInfoPanel = Bubbles.back(), ._buttonInfo = Buttons.back()}));
+    }
+    _world.Frame(0.0f);
+  }
+
+  [[nodiscard]] std::vector<bool> Shown() const {
+    std::vector<bool> shown;
+    for (const StatModal* row : Rows) shown.push_back(row->BubbleShown());
+    return shown;
+  }
+
+  World _world;
+  std::vector<Button*> Buttons;
+  std::vector<SceneObject*> Bubbles;
+  std::vector<StatModal*> Rows;
+};
+
+TEST_F(StatBubblesTest, OneBubbleAtATimeAndATapElsewhereClosesIt) {
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false}));
+  Buttons[1]->Clicked.Raise();
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false}));
+  ScreenEvents::OnScreenClick.Raise(Rows[2]);  // the touch that opens the next one
+  Buttons[2]->Clicked.Raise();
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true}));
+  ScreenEvents::OnScreenClick.Raise(Rows[2]);  // a tap on the open row keeps it
+  EXPECT_TRUE(Rows[2]->IsClicked());
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true}));
+  ScreenEvents::OnScreenClick.Raise(nullptr);
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false}));
+  EXPECT_FALSE(Rows[2]->IsClicked());
+  Buttons[0]->Clicked.Raise();
+  Rows[0]->Object().SetActive(false);
+  Rows[0]->Object().SetActive(true);
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false})) << "hiding the row closes its bubble";
 }
 
 class ItemStatsTest : public EconomyBoot {};

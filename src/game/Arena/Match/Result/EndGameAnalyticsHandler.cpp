@@ -38,8 +38,9 @@ void UI_GameResultSlot::SetStatPanelData(const std::string& name, const std::str
 }
 
 void UI_GameResultSlot::SetRankData(const std::string& name, const std::string& kill, const std::string& death,
-                                    bool isLocalPlayer) {
+                                    bool isLocalPlayer, TextureRef avatar) {
   SetTexts(name, kill, death, isLocalPlayer ? _parts.LocalPlayer : _parts.EnemyPlayer);
+  if (Image* image = _parts.Avatar.Get()) image->Texture = avatar;
 }
 
 void EndGameAnalyticsHandler::Awake() {
@@ -138,7 +139,7 @@ void EndGameAnalyticsHandler::FillFFA(int localId) {
     const PlayerData& record = _playerData[i];
     if (UI_GameResultSlot* slot = _parts.SlotsFFA[i].Get()) {
       slot->SetRankData(NameOf(record), std::to_string(record.KillCount), std::to_string(record.DeathCount),
-                        record.UniqueId == localId);
+                        record.UniqueId == localId, AvatarOf(record));
     }
   }
   for (std::size_t i = 0; i < _playerData.size(); ++i) {

@@ -29,7 +29,9 @@ class UI_GameResultSlot final : public Component {
 
   void SetStatPanelData(const std::string& name, const std::string& kill, const std::string& death,
                         const std::string& rank, bool isLocalPlayer, bool isAllied, TextureRef avatar);
-  void SetRankData(const std::string& name, const std::string& kill, const std::string& death, bool isLocalPlayer);
+  /// A free-for-all row; its avatar too, since every row of the game's tables shows one.
+  void SetRankData(const std::string& name, const std::string& kill, const std::string& death, bool isLocalPlayer,
+                   TextureRef avatar = {});
 
  private:
   void SetTexts(const std::string& name, const std::string& kill, const std::string& death, Color nameColor);

@@ -4,6 +4,7 @@
 
 #include "game/Arena/Match/Result/GameEndPrizeManager.h"
 #include "game/Data/Events/MatchEvents.h"
+#include "platform/Core/Enum.h"
 
 namespace Gearvolt {
 namespace {
@@ -13,6 +14,7 @@ const Plate AlliedPlate{Blue}, EnemyPlate{Red}, WinPlate{Color::Hex(0xFFC933)}, 
 
 PlayerData Record(int id, int kills, Teams team = Teams::TeamA, const char* name = "Robot#0000") {
   PlayerData record;
+  record.AvatarID = id % 7;
   record.DisplayName = name;
   record.KillCount = kills;
   record.DeathCount = 1;
@@ -21,10 +23,12 @@ PlayerData Record(int id, int kills, Teams team = Teams::TeamA, const char* name
   return record;
 }
 
+TextureRef PictureOf(int avatarId) { return {TextureRef::Kind::Image, 500u + static_cast<std::uint32_t>(avatarId)}; }
+
 /// The labels of one result row.
 struct Row {
   Label *Name, *Kill, *Death, *Rank;
-  Image* Background;
+  Image *Background, *Avatar;
   Handle<UI_GameResultSlot> Slot;
 };
 
@@ -58,13 +62,15 @@ class ResultScreenTest : public ::testing::Test {
     parts.ResultPanel = Panel = &_world.Create("ResultPanel");
     Panel->SetActive(false);
     parts.Mode = [this] { return Mode; };
+    parts.Avatar = PictureOf;
     Screen = &_world.Create("Result").Add<EndGameAnalyticsHandler>(std::move(parts));
   }
 
   Row& MakeRow(Row& row) {
     SceneObject& object = _world.Create("Slot");
     const auto label = [this] { return &_world.Create("Text").Add<Label>(); };
-    row = {label(), label(), label(), label(), &_world.Create("Plate").Add<Image>(), {}};
+    const auto image = [this] { return &_world.Create("Image").Add<Image>(); };
+    row = {label(), label(), label(), label(), image(), image(), {}};
     row.Slot = &object.Add<UI_GameResultSlot>(GameResultSlotParts{.Name = row.Name,
                                                                   .Kill = row.Kill,
                                                                   .Death = row.Death,
@@ -74,7 +80,8 @@ class ResultScreenTest : public ::testing::Test {
                                                                   .AlliedPlayer = Blue,
                                                                   .Background = row.Background,
                                                                   .Allied = AlliedPlate,
-                                                                  .Enemy = EnemyPlate});
+                                                                  .Enemy = EnemyPlate,
+                                                                  .Avatar = row.Avatar});
     return row;
   }
 
@@ -165,6 +172,28 @@ TEST_F(ResultScreenTest, FreeForAllShowsTheLocalPlaceInItsOwnRowToo) {
   EXPECT_EQ(LocalRow.Name->Text, "Me");
   EXPECT_EQ(LocalRow.Rank->Text, "#3");
   EXPECT_EQ(LocalRow.Kill->Text, "3");
+}
+
+TEST_F(ResultScreenTest, EveryFilledRowShowsItsRobotsAvatar) {
+  const std::vector<PlayerData> records{Record(1000, 5, Teams::TeamA, "A#0000"),
+                                        Record(1003, 4, Teams::TeamB, "B#0000"), Record(0, 3, Teams::TeamA, "Me#0000"),
+                                        Record(1005, 1, Teams::TeamB, "C#0000")};
+  const struct {
+    GameMode Mode;
+    std::vector<std::pair<Row*, int>> Rows;  // a row and the record it shows
+  } cases[] = {
+      {GameMode::FFA, {{&FFA[0], 0}, {&FFA[1], 1}, {&FFA[2], 2}, {&FFA[3], 3}, {&LocalRow, 2}}},
+      {GameMode::Duello, {{&Duel[0], 0}, {&Duel[1], 1}}},
+      {GameMode::TeamDeathmatch, {{&Allied[0], 0}, {&Allied[1], 2}, {&Enemy[0], 1}, {&Enemy[1], 3}}},
+  };
+  for (const auto& c : cases) {
+    End(c.Mode, records);
+    Screen->OpenResultScreen();
+    for (const auto& [row, record] : c.Rows) {
+      EXPECT_EQ(row->Avatar->Texture.Id, PictureOf(records[static_cast<std::size_t>(record)].AvatarID).Id)
+          << EnumInfo<GameMode>::Name(c.Mode) << " " << row->Name->Text;
+    }
+  }
 }
 
 }  // namespace
