@@ -1,5 +1,6 @@
 // Drives the phone page in headless Chromium as a touch phone: reading the shown widgets, and
 // touching with several fingers at once through the browser's own touch events.
+import fs from 'node:fs';
 import { chromium } from 'playwright-core';
 
 // One pixel a point: a browser drawing on the processor keeps up with the match only so.
@@ -85,6 +86,37 @@ export class PhonePage {
 
   async shot(path) { await this.page.screenshot({ path }); }
   async close() { await this.browser.close(); }
+}
+
+/// How far apart two pictures of one size are, block by block: for each of 16x8 blocks, the mean
+/// difference of its colour channels over 255, compared in a blank page of the browser.
+export async function blockDifferences(browser, fileA, fileB) {
+  const page = await browser.newPage();
+  try {
+    const urls = [fileA, fileB].map((f) => `data:image/png;base64,${fs.readFileSync(f).toString('base64')}`);
+    return await page.evaluate(async (sources) => {
+      const pixels = [];
+      for (const source of sources) {
+        const image = new Image();
+        image.src = source;
+        await image.decode();
+        const canvas = Object.assign(document.createElement('canvas'), { width: 16, height: 8 });
+        const context = canvas.getContext('2d');
+        context.imageSmoothingQuality = 'high';
+        context.drawImage(image, 0, 0, 16, 8);  // each block's mean colour
+        pixels.push(context.getImageData(0, 0, 16, 8).data);
+      }
+      const out = [];
+      for (let i = 0; i < pixels[0].length; i += 4) {
+        let sum = 0;
+        for (let c = 0; c < 3; c++) sum += Math.abs(pixels[0][i + c] - pixels[1][i + c]);
+        out.push(sum / 3 / 255);
+      }
+      return out;
+    }, urls);
+  } finally {
+    await page.close();
+  }
 }
 
 /// The number a label shows, such as "1,250".

@@ -1,21 +1,22 @@
 // A phone's sessions on the page in headless Chromium as an 844x390 touch phone:
 //  - as plain files, the page starts to the menu on the embedded services, and the nickname
-//    field takes typing from the on-screen keyboard's text box; a drawing context that the
-//    browser takes away and gives back is drawn on again (the page may start afresh for it);
+//    field takes fast typing from the on-screen keyboard's text box; a drawing context that the
+//    browser takes away and gives back is drawn on again, without starting the page afresh;
 //  - served by the backend, a lone search hosts a match against the bots, played to its end
 //    driving and firing with two thumbs at once; the prize is claimed, and after a reload the
 //    coins are still there;
 //  - the phone and a desktop client search together and finish one online match.
-// Every session fails on an error in the browser's console.
+// The page downloads at most 3 MB, and every session fails on an error in the browser's console.
 //   node phone-session.mjs BIN_FOLDER PAGE_FOLDER CONFIG_FOLDER CHROMIUM SHOT_FOLDER [online]
 import fs from 'node:fs';
 import path from 'node:path';
-import { openPhone, numberIn, Phone } from './page.mjs';
+import { blockDifferences, openPhone, numberIn, Phone } from './page.mjs';
 import { backend, desktopPlayer, plainFiles } from './services.mjs';
 
 const [bin, www, config, chromium, shots, online] = process.argv.slice(2);
 fs.mkdirSync(shots, { recursive: true });
 const RoundSeconds = 40;
+const DownloadLimit = 3000000;  // bytes, compressed as they travel
 const results = [];
 
 async function session(name, body) {
@@ -76,34 +77,58 @@ async function sameLayout(phone, desktop) {
   }
 }
 
+/// The phone's picture matches the desktop's at the same size: no block of it strays far, and
+/// the whole barely does (two drivers draw them, so not pixel for pixel).
+async function looksAlike(phone, desktop, name) {
+  const phoneShot = path.resolve(shots, `${name}-phone.png`);
+  const desktopShot = path.resolve(shots, `${name}-desktop.png`);
+  await phone.shot(phoneShot);
+  await desktop.run(`screenshot ${desktopShot}`);
+  const blocks = await blockDifferences(phone.browser, phoneShot, desktopShot);
+  const mean = blocks.reduce((a, b) => a + b, 0) / blocks.length;
+  const worst = Math.max(...blocks);
+  console.log(`  ${name}: the phone's picture differs from the desktop's by ${mean.toFixed(3)} on average, ${worst.toFixed(3)} at most`);
+  if (mean > 0.02 || worst > 0.12) throw new Error(`the phone's ${name} does not look like the desktop's`);
+}
+
 async function coins(phone) { return numberIn((await phone.waitFor('CoinLabel', 30, { interactable: false })).text); }
 
 await session('plain-files', async (phone, closeLater) => {
   const files = await plainFiles(www);
   closeLater(() => files.close());
+  const downloads = [];
+  phone.page.on('requestfinished', (request) => downloads.push(request.sizes()));
   await phone.open(files.url);
   await phone.waitFor('BattleButton', 120);
+  const sizes = await Promise.all(downloads);
+  const bytes = sizes.reduce((sum, s) => sum + s.responseBodySize + s.responseHeadersSize, 0);
+  console.log(`  the page downloaded ${bytes} bytes in ${sizes.length} files`);
+  if (bytes > DownloadLimit) throw new Error(`the page downloads ${bytes} bytes, over ${DownloadLimit}`);
   await phone.shot(path.join(shots, 'menu.png'));
   await phone.tap('ProfileCard');
   await phone.page.waitForTimeout(1000);  // the panel opens
+  // Typed at once and fast, with a correction, and saved by a tap before a slow frame has
+  // caught up: every letter must reach the field, in order, before the tap does.
   await phone.tap('NicknameField');
-  await phone.page.waitForFunction(() => document.activeElement === document.getElementById('typing'));
-  await phone.page.waitForTimeout(500);
-  await phone.page.keyboard.type('Zap');
-  await phone.page.waitForTimeout(500);
-  const typed = (await phone.widget('NicknameField')).text;
-  if (typed !== 'Zap') throw new Error(`the nickname field holds "${typed}" after typing "Zap"`);
+  await phone.page.keyboard.type('ZapBot');
+  for (let i = 0; i < 3; i++) await phone.page.keyboard.press('Backspace');
+  await phone.page.keyboard.type('Rig');
+  await phone.tap('ApplyNameButton');
+  await phone.page.waitForTimeout(1000);
+  const named = (await phone.widget('PlayerName')).text;
+  if (!named.startsWith('ZapRig')) throw new Error(`the name saved is "${named}" after typing "ZapBot", 3 Backspaces, "Rig"`);
   await phone.tap('CloseProfilePanelButton');
 
   const frames = () => phone.page.evaluate(() => (window.Module && Module.gvFrames) || 0);
   await phone.page.evaluate(() => {
+    window.gvSamePage = true;  // gone if the page starts afresh
     const gl = document.getElementById('canvas').getContext('webgl2');
     const lose = gl.getExtension('WEBGL_lose_context');
     lose.loseContext();
     setTimeout(() => lose.restoreContext(), 500);
   });
   await phone.page.waitForTimeout(2000);
-  await phone.waitForGame();
+  if (!(await phone.page.evaluate(() => window.gvSamePage))) throw new Error('the page started afresh for a lost context');
   await phone.waitFor('SettingsButton', 120);
   const drawn = await frames();
   await phone.page.waitForTimeout(1500);
@@ -145,6 +170,7 @@ if (online === 'online') await session('online-match', async (phone, closeLater)
   await phone.waitFor('BattleButton', 120);
   await desktop.run('wait 3');
   await sameLayout(phone, desktop);
+  await looksAlike(phone, desktop, 'menu');
   // The phone searches first, being the slower to join: the server starts its match a few
   // seconds after its first player arrives, and each client hosts alone if it waits too long.
   await phone.tap('BattleButton');

@@ -4,6 +4,8 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "devices/Browser/Page/PageShell.h"
 #include "platform/Core/Log.h"
@@ -27,6 +29,22 @@ EmscriptenWebGLContextAttributes ContextAttributes() {
   attributes.enableExtensionsByDefault = EM_TRUE;  // float targets for bloom
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
   return attributes;
+}
+
+/// A restored context comes back with no extension enabled (float targets among them): asks
+/// again for every one the browser offers, as the context's creation did.
+void EnableExtensions(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context) {
+  char* offered = emscripten_webgl_get_supported_extensions();
+  if (!offered) return;
+  const std::string names(offered);
+  std::free(offered);
+  for (std::size_t start = 0; start < names.size();) {
+    const std::size_t end = std::min(names.find(' ', start), names.size());
+    const std::string name = names.substr(start, end - start);
+    if (!name.empty() && name.find("lose_context") == std::string::npos && name.find("debug") == std::string::npos)
+      emscripten_webgl_enable_extension(context, name.c_str());
+    start = end + 1;
+  }
 }
 
 void RunFrameOf(void* self) { static_cast<PageApplication*>(self)->RunFrame(emscripten_get_now()); }
@@ -68,9 +86,13 @@ void PageApplication::RunFrame(double now) {
   const double seconds = _lastFrame < 0.0 ? 1.0 / 60.0 : (now - _lastFrame) / 1000.0;
   _lastFrame = now;
   FollowScreenSize();
-  for (const InputEvent& typed : PageShell::TakeTyping()) _ui.Input().Push(typed);
+  TakeTyping();
   _world.Frame(static_cast<float>(std::min(seconds, 0.25)));  // a stall is not a leap
   if (!_contextLost) Draw();
+}
+
+void PageApplication::TakeTyping() {
+  for (const InputEvent& typed : PageShell::TakeTyping()) _ui.Input().Push(typed);
 }
 
 void PageApplication::FollowScreenSize() {
@@ -114,9 +136,11 @@ void PageApplication::ContextLost() {
 void PageApplication::ContextRestored() {
   // Everything the old context held is gone: a fresh renderer makes it all again on first use.
   emscripten_webgl_make_context_current(_context);
+  EnableExtensions(_context);
   _atlasRevision = 0;
   _atlasEpoch = 0;
   try {
+    _renderer.reset();
     _renderer = std::make_unique<Renderer>();
     _contextLost = false;
   } catch (const std::exception& error) {

@@ -49,6 +49,9 @@ class PageApplication {
  private:
   void Listen();
   void FollowScreenSize();
+  /// Hands on what the text box took; called before each touch too, so the game sees a word
+  /// typed and then a tap (on Close, say) in that order, however slow the frames.
+  void TakeTyping();
   void Draw();
   void Touch(int type, int identifier, Vector2 at);
   [[nodiscard]] int FingerNumber(int identifier, bool lifting);

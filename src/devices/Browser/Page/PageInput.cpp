@@ -68,6 +68,7 @@ void PageApplication::Listen() {
 
 int PageApplication::OnTouch(int type, const EmscriptenTouchEvent* touches, void* self) {
   auto& app = *static_cast<PageApplication*>(self);
+  app.TakeTyping();
   const EmscriptenTouchEvent& event = *touches;
   for (int i = 0; i < event.numTouches; ++i) {
     const EmscriptenTouchPoint& point = event.touches[i];
@@ -111,6 +112,7 @@ int PageApplication::FingerNumber(int identifier, bool lifting) {
 
 int PageApplication::OnMouse(int type, const EmscriptenMouseEvent* mouse, void* self) {
   auto& app = *static_cast<PageApplication*>(self);
+  app.TakeTyping();
   const EmscriptenMouseEvent& event = *mouse;
   const Vector2 at{static_cast<float>(event.targetX) * app._cssScale,
                    static_cast<float>(event.targetY) * app._cssScale};

@@ -23,6 +23,9 @@ EM_JS(void, gv_measure, (int* out, float* scale), {
   HEAPF32[scale >> 2] = w / Math.max(1, box.width);
 });
 
+// While a field wants text, every key goes to the hidden text box, even one pressed before the
+// box has taken focus: a key landing on the window moves focus there at once, so its letter is
+// typed into the box, in order, and not lost to the game's own keys.
 EM_JS(void, gv_keyboard, (int shown), {
   var box = document.getElementById("typing");
   if (!box) return;
@@ -41,20 +44,25 @@ EM_JS(void, gv_keyboard, (int shown), {
       if (e.key === "Enter") { box.gvQueue.push("E"); box.blur(); e.preventDefault(); }
       else if (e.key === "Backspace" && box.value === "") { box.gvQueue.push("K"); }
     });
+    var claim = function() { if (box.gvWanted && document.activeElement !== box) box.focus({preventScroll: true}); };
+    window.addEventListener("keydown", claim, true);
+    // A touch is a gesture, the only moment a phone's browser agrees to show its keyboard.
+    window.addEventListener("touchend", claim, true);
   }
+  box.gvWanted = !!shown;
   if (shown) { box.value = ""; box.gvLast = ""; box.focus({preventScroll: true}); }
   else if (document.activeElement === box) { box.blur(); }
 });
 
-EM_JS(int, gv_typing, (), { return document.activeElement === document.getElementById("typing") ? 1 : 0; });
+EM_JS(int, gv_typing, (), {
+  var box = document.getElementById("typing");
+  return box && (box.gvWanted || document.activeElement === box) ? 1 : 0;
+});
 
 EM_JS(char*, gv_take_typing, (), {
   var box = document.getElementById("typing");
   if (!box || !box.gvQueue || box.gvQueue.length === 0) return 0;
-  // One run of text or of keys a frame, so that the field sees them in the order typed.
-  var queue = box.gvQueue, typed = queue[0][0] === "T", n = 0;
-  while (n < queue.length && (queue[n][0] === "T") === typed) n++;
-  var text = queue.splice(0, n).join("\n");
+  var text = box.gvQueue.splice(0).join("\n");
   var size = lengthBytesUTF8(text) + 1, at = _malloc(size);
   stringToUTF8(text, at, size);
   return at;

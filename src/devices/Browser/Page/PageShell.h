@@ -28,7 +28,7 @@ class PageShell {
 
   /// Shows or hides the on-screen keyboard, over a hidden text box that takes the typing.
   static void ShowKeyboard(bool shown);
-  /// Whether the hidden text box has the keys, so the game must not take them.
+  /// Whether keys belong to the hidden text box (a field wants text), so the game must not take them.
   static bool Typing();
   /// What was typed into the text box since the last call, as text and key events.
   static std::vector<InputEvent> TakeTyping();
