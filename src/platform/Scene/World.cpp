@@ -26,6 +26,7 @@ World::World()
 
 World::~World() {
   for (auto& object : _objects) MarkDestroyed(*object);
+  _destroyPending = true;
   FlushDestruction();
   while (!_extensions.empty()) _extensions.pop_back();
   CurrentWorld() = _previous;
@@ -130,7 +131,9 @@ void World::MarkDestroyed(SceneObject& object) {
 }
 
 void World::FlushDestruction() {
-  while (_destroyPending || std::any_of(_objects.begin(), _objects.end(), [](auto& o) { return o->_destroying; })) {
+  // Everything that marks an object or component dying raises _destroyPending, so a frame with
+  // nothing to destroy costs no walk over the objects.
+  while (_destroyPending) {
     _destroyPending = false;
     // This pass ends what is dying now; what an OnDestroy destroys waits for the next pass, so
     // that it too is disabled and told before it is freed.
