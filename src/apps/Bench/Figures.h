@@ -32,6 +32,21 @@ struct BenchSetup {
   std::filesystem::path Out;
   /// The measured window of the long runs, in seconds.
   double Seconds = 30.0;
+  /// Samples the measured process with perf over the window, into the run's folder.
+  bool Profile = false;
+};
+
+/// Samples `pid` with perf for `seconds` into `file`, when the set-up asks for profiles; the
+/// sampler ends with the object.
+class Sampler {
+ public:
+  Sampler(const BenchSetup& setup, int pid, double seconds, const std::filesystem::path& file);
+  ~Sampler();
+  Sampler(const Sampler&) = delete;
+  Sampler& operator=(const Sampler&) = delete;
+
+ private:
+  int _pid = -1;
 };
 
 struct BenchRun {

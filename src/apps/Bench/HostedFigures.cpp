@@ -30,6 +30,7 @@ std::vector<Figure> Inside(const BenchSetup& setup, const std::string& name, con
   ChildProcess child(fs::read_symlink("/proc/self/exe").string(),
                      {"--inside", name, "--out", setup.Out.string(), "--seconds", fmt::format("{}", setup.Seconds)},
                      (folder / "game.log").string(), {"SDL_VIDEODRIVER=offscreen"});
+  const Sampler sampler(setup, child.Pid(), setup.Seconds + 120.0, folder / "game.perf");
   std::vector<Figure> figures;
   for (std::string line; !(line = child.ReadLine(setup.Seconds + 120.0)).empty();) {
     if (line == "menu" && launched) *launched = (ProcessFacts::Now() - begun) * 1000.0;

@@ -119,11 +119,12 @@ int Fight(const fs::path& folder, double seconds) {
   if (!StartFight(hands)) return 1;
   hands.AskJson("wait 3");  // past the count
   int frames = 0, mostCalls = 0;
-  double calls = 0.0, renderMs = 0.0;
+  double calls = 0.0, interfaceCalls = 0.0, renderMs = 0.0;
   const int counter = run.GetWorld().AddSystem(Stage::Draw, [&](float) {
     const RenderStats& last = run.App().LastFrameStats();
     ++frames;
     calls += last.DrawCalls;
+    interfaceCalls += last.InterfaceDrawCalls;
     mostCalls = std::max(mostCalls, last.DrawCalls);
     renderMs += last.CpuMilliseconds;
   });
@@ -136,9 +137,9 @@ int Fight(const fs::path& folder, double seconds) {
   const double spent = ProcessMilliseconds() - cpu, took = ProcessFacts::Now() - begun;
   run.GetWorld().RemoveSystem(counter);
   const std::string note = fmt::format(
-      "{} frames in {:.1f} s; the renderer's own time {:.1f} ms a frame; {:.1f} calls "
-      "a frame on average",
-      frames, took, renderMs / frames, calls / frames);
+      "{} frames in {:.1f} s; the renderer's own time {:.1f} ms a frame; {:.1f} calls a frame on average, {:.1f} of "
+      "them the interface's",
+      frames, took, renderMs / frames, calls / frames, interfaceCalls / frames);
   Print("render-cpu", spent / frames, note);
   Print("draw-calls", mostCalls, note);
   Print("game-memory", ProcessFacts::PeakMegabytes(getpid()), "VmHWM after the fight");

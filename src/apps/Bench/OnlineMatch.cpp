@@ -55,7 +55,9 @@ struct Window {
   int Robots = 0;
 };
 
-Window Measure(std::vector<OnlinePlayer>& players, pid_t server, const CountingRelay& relay, double seconds) {
+Window Measure(const BenchSetup& setup, std::vector<OnlinePlayer>& players, pid_t server, const CountingRelay& relay) {
+  const double seconds = setup.Seconds;
+  const Sampler sampler(setup, server, seconds, setup.Out / "online" / "server.perf");
   const std::map<std::string, ClientTraffic> before = relay.Traffic();
   const double cpu = ProcessFacts::CpuSeconds(server), begun = ProcessFacts::Now();
   Window window;
@@ -134,7 +136,7 @@ std::vector<Figure> BenchRuns::OnlineMatch(const BenchSetup& setup) {
   if (!SearchTogether(players, 60.0)) return fail("the players did not reach a fight");
   const std::vector<pid_t> servers = ProcessFacts::Children(backend.Pid(), "gearvolt-server");
   if (servers.size() != 1) return fail(fmt::format("{} match servers instead of one", servers.size()));
-  const Window window = Measure(players, servers.front(), relay, setup.Seconds);
+  const Window window = Measure(setup, players, servers.front(), relay);
   for (OnlinePlayer& player : players) {
     player.Drive->Ask("quit", 5.0);
     player.Drive->Finish(5.0);

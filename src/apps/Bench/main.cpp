@@ -25,6 +25,7 @@ struct BenchOptions {
   fs::path Out;
   double Seconds = 30.0;
   bool List = false;
+  bool Profile = false;
   std::string Inside;
 };
 
@@ -36,6 +37,8 @@ BenchOptions ReadOptions(int argc, char** argv) {
   app.add_option("--seconds", options.Seconds, "the measured window of the long runs (default 30)")
       ->check(CLI::Range(2.0, 600.0));
   app.add_flag("--list", options.List, "lists the runs and the figures each gives");
+  app.add_flag("--profile", options.Profile,
+               "samples the measured process with perf (cpu-clock, call graphs) into each run's folder");
   app.add_option("--inside", options.Inside, "used by the bench itself: plays a hosted run in this process")->group("");
   try {
     app.parse(argc, argv);
@@ -89,7 +92,8 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  const BenchSetup setup{.Programs = self.parent_path(), .Out = out, .Seconds = options.Seconds};
+  const BenchSetup setup{
+      .Programs = self.parent_path(), .Out = out, .Seconds = options.Seconds, .Profile = options.Profile};
   fs::create_directories(out);
   std::printf("load %.1f on %ld cores at the start; logs in %s\n", ProcessFacts::Load(), sysconf(_SC_NPROCESSORS_ONLN),
               out.string().c_str());

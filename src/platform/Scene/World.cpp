@@ -145,8 +145,11 @@ void World::FlushDestruction() {
         if (component->_destroying) gone.insert(component.get());
       }
     }
-    const auto isGone = [&gone](const Component* c) { return gone.count(c) > 0; };
-    const auto isGoneObject = [&goneObjects](const auto& o) { return goneObjects.count(o.get()) > 0; };
+    // Only what is marked can be in this pass, so most checks end at the flag.
+    const auto isGone = [&gone](const Component* c) { return c->_destroying && gone.count(c) > 0; };
+    const auto isGoneObject = [&goneObjects](const auto& o) {
+      return o->_destroying && goneObjects.count(o.get()) > 0;
+    };
     std::vector<Component*> dying;
     for (Component* component : _components) {
       if (isGone(component)) dying.push_back(component);
