@@ -73,6 +73,7 @@ void Renderer::DrawCanvas(const DrawList2D& list, Vector2 drawableSize) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.FirstIndex * sizeof(std::uint32_t)));  // NOLINT
     ++_stats.DrawCalls;
+    ++_stats.InterfaceDrawCalls;
     _stats.Triangles += static_cast<int>(batch.IndexCount / 3);
   }
   glBindVertexArray(0);

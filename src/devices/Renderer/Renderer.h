@@ -26,6 +26,8 @@ class World;
 /// What the last frame cost, for benchmarks and the developer overlay.
 struct RenderStats {
   int DrawCalls = 0;
+  /// Of those, the interface's: one a batch of the draw list.
+  int InterfaceDrawCalls = 0;
   int Triangles = 0;
   int Visible = 0;
   int Culled = 0;

@@ -50,6 +50,8 @@ class Application {
   bool Screenshot(const std::string& path);
   [[nodiscard]] Vector2 ScreenSize() const { return _screen; }
   [[nodiscard]] Window& GetWindow() { return *_window; }
+  /// What the last drawn frame cost: draw calls, triangles and the renderer's processor time.
+  [[nodiscard]] const RenderStats& LastFrameStats() const { return _renderer->Stats(); }
 
  private:
   void PollDevices();

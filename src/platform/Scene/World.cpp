@@ -26,6 +26,7 @@ World::World()
 
 World::~World() {
   for (auto& object : _objects) MarkDestroyed(*object);
+  _destroyPending = true;
   FlushDestruction();
   while (!_extensions.empty()) _extensions.pop_back();
   CurrentWorld() = _previous;
@@ -130,7 +131,9 @@ void World::MarkDestroyed(SceneObject& object) {
 }
 
 void World::FlushDestruction() {
-  while (_destroyPending || std::any_of(_objects.begin(), _objects.end(), [](auto& o) { return o->_destroying; })) {
+  // Everything that marks an object or component dying raises _destroyPending, so a frame with
+  // nothing to destroy costs no walk over the objects.
+  while (_destroyPending) {
     _destroyPending = false;
     // This pass ends what is dying now; what an OnDestroy destroys waits for the next pass, so
     // that it too is disabled and told before it is freed.
@@ -142,8 +145,11 @@ void World::FlushDestruction() {
         if (component->_destroying) gone.insert(component.get());
       }
     }
-    const auto isGone = [&gone](const Component* c) { return gone.count(c) > 0; };
-    const auto isGoneObject = [&goneObjects](const auto& o) { return goneObjects.count(o.get()) > 0; };
+    // Only what is marked can be in this pass, so most checks end at the flag.
+    const auto isGone = [&gone](const Component* c) { return c->_destroying && gone.count(c) > 0; };
+    const auto isGoneObject = [&goneObjects](const auto& o) {
+      return o->_destroying && goneObjects.count(o.get()) > 0;
+    };
     std::vector<Component*> dying;
     for (Component* component : _components) {
       if (isGone(component)) dying.push_back(component);

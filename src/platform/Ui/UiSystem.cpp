@@ -1,6 +1,7 @@
 #include "platform/Ui/UiSystem.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/Ui/Layout.h"
 
@@ -12,6 +13,22 @@ namespace {
 std::vector<RectTransform*>& Scratch() {
   static std::vector<RectTransform*> scratch;
   return scratch;
+}
+
+/// The canvases of active objects, in the order of the world's objects: as FindAll<Canvas>
+/// finds them, but an object's hierarchy is walked only once it is known to hold a canvas,
+/// since this runs twice a frame over every object.
+std::vector<Canvas*> ActiveCanvases(const World& world) {
+  std::vector<Canvas*> found;
+  for (const auto& object : world.Objects()) {
+    for (const auto& owned : object->Components()) {
+      Component& component = *owned;
+      if (typeid(component) != typeid(Canvas) || component.IsBeingDestroyed()) continue;
+      if (object->IsBeingDestroyed() || !object->ActiveInHierarchy()) break;
+      found.push_back(static_cast<Canvas*>(&component));
+    }
+  }
+  return found;
 }
 
 void CollectChildren(const RectTransform& node, std::vector<RectTransform*>& out) {
@@ -58,7 +75,7 @@ void UiSystem::Receive() {
 
 void UiSystem::Layout() {
   _pass = ++RectTransform::_lastPass;
-  std::vector<Canvas*> canvases = _world.FindAll<Canvas>();
+  std::vector<Canvas*> canvases = ActiveCanvases(_world);
   std::erase_if(canvases, [](Canvas* c) { return !c->Enabled() || !c->Get<RectTransform>(); });
   for (Canvas* canvas : canvases) {
     Frame frame;
