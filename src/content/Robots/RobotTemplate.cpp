@@ -78,9 +78,9 @@ void RobotTemplate::Build(SceneObject& root, const RobotTemplateSetup& setup) {
   AddWeapons(root);
   UltiRigs::Mount(root, setup.Ui);
   AddBehaviour(root, setup);
-  AddPlateHandler(root);
   EquipmentRigs::Mount(root);
   ArenaFeatures::AddToRobot(root);
+  AddPlateHandler(root);
 }
 
 void RobotTemplate::AddBody(SceneObject& root, const RobotTemplateSetup&) {
