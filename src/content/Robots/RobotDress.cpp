@@ -22,6 +22,7 @@
 #include "game/Arena/Character/NetworkIdentity.h"
 #include "game/Arena/Character/PlayerCombatHandler.h"
 #include "game/Arena/Combat/Weapons/WeaponHandler.h"
+#include "game/Arena/Match/HUD/UI_WorldCanvasHandler.h"
 #include "platform/Graphics/LineRenderer.h"
 #include "platform/Ui/Label.h"
 #include "platform/Ui/Slider.h"
@@ -160,6 +161,16 @@ void RobotTemplate::AddHealth(SceneObject& root) {
   auto& handler = root.Add<PlayerHealthHandler>(health);
   handler._healthSlider = FindPart<Slider>(root, "HealthBar");
   handler._regenerationVFX = FindPart<ParticleSystem>(root, "HealFX");
+}
+
+void RobotTemplate::AddPlateHandler(SceneObject& root) {
+  // On every peer alike, so that the robot's networked parts line up; a server's plate is absent
+  // and its handler holds nothing.
+  WorldCanvasDesign plate;
+  plate._canvas = Find(root, "Overhead");
+  plate._killCountTxt = FindPart<Label>(root, "KillLabel");
+  plate._healthSlider = FindPart<Slider>(root, "HealthBar");
+  root.Add<UI_WorldCanvasHandler>(plate);
 }
 
 }  // namespace Gearvolt

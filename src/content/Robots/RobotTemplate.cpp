@@ -9,6 +9,7 @@
 #include "content/Robots/RobotModel.h"
 #include "content/Robots/UltiRigs.h"
 #include "content/Robots/WeaponRigs.h"
+#include "content/Screens/Match/MatchLook.h"
 #include "content/Screens/Style.h"
 #include "game/Arena/Character/DriveKit/DriveKitInputs.h"
 #include "game/Arena/Character/DriveKit/NetworkMovementSync.h"
@@ -79,6 +80,7 @@ void RobotTemplate::Build(SceneObject& root, const RobotTemplateSetup& setup) {
   AddBehaviour(root, setup);
   EquipmentRigs::Mount(root);
   ArenaFeatures::AddToRobot(root);
+  AddPlateHandler(root);
 }
 
 void RobotTemplate::AddBody(SceneObject& root, const RobotTemplateSetup&) {
@@ -139,6 +141,17 @@ void RobotTemplate::AddOverhead(SceneObject& root, const UiSystem& ui) {
   name.AutoShrink = true;
   name.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 0.0f}, {190.0f, 30.0f});
   Bar(plate, "HealthBar", RobotMarkers::Own, {0.0f, 34.0f}, {128.0f, 15.0f});
+  AddKillBadge(plate);
+}
+
+void RobotTemplate::AddKillBadge(SceneObject& plate) {
+  // The crosshair of the ranking and the robot's kills of this match, just right of its bar.
+  MatchLook::Icon(plate, "KillIcon", MatchLook::Kills, Style::Red, 22.0f)
+      .Box()
+      .Anchor({0.5f, 0.0f})
+      .Place({79.0f, 30.0f}, {24.0f, 24.0f});
+  Label& kills = Style::Text(plate, "KillLabel", "0", 21.0f);
+  kills.Box().Anchor({0.5f, 0.0f}).Place({103.0f, 29.0f}, {26.0f, 24.0f});
 }
 
 void RobotTemplate::AddControls(SceneObject& root, const UiSystem& ui) {

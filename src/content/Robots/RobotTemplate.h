@@ -40,6 +40,8 @@ class RobotTemplate {
  private:
   static void AddBody(SceneObject& root, const RobotTemplateSetup& setup);
   static void AddOverhead(SceneObject& root, const UiSystem& ui);
+  static void AddKillBadge(SceneObject& plate);
+  static void AddPlateHandler(SceneObject& root);
   static void AddControls(SceneObject& root, const UiSystem& ui);
   static void AddEffects(SceneObject& root);
   static void AddWeapons(SceneObject& root);
