@@ -171,13 +171,13 @@ if (online === 'online') await session('online-match', async (phone, closeLater)
   await desktop.run('wait 3');
   await sameLayout(phone, desktop);
   await looksAlike(phone, desktop, 'menu');
-  // The phone searches first, being the slower to join: the server starts its match a few
-  // seconds after its first player arrives, and each client hosts alone if it waits too long.
+  // Both search at once, the phone a moment first, being the slower to join: each hosts alone
+  // against bots if no server has taken it within its wait, so a late second search would
+  // leave the first alone.
+  await desktop.tap('BattleButton');
   await phone.tap('BattleButton');
-  await desktop.run('tap BattleButton');
   await phone.tap('SearchButton');
-  await desktop.run('wait 2');
-  await desktop.run('tap SearchButton');
+  await desktop.tap('SearchButton');
   // The desktop sees the phone's robot: a player neither its own nor a bot.
   let together = false;
   for (let tries = 0; tries < 120 && !together; tries++) {
@@ -193,7 +193,7 @@ if (online === 'online') await session('online-match', async (phone, closeLater)
     if (!ended) await desktop.run('wait 1');
   }
   if (!ended) throw new Error('the desktop client never saw the result');
-  await desktop.run('tap ClaimButton');
+  await desktop.tap('ClaimButton');
   await phone.tap('ClaimButton');
   await phone.waitFor('BattleButton', 60);
 });

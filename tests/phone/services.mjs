@@ -72,9 +72,20 @@ export async function desktopPlayer(bin, backendUrl, size) {
     if (!answer.ok) throw new Error(`desktop "${command}": ${answer.error}`);
     return answer;
   }
+  const widget = async (name) => (await run('screen')).widgets.find((w) => w.name === name);
+  /// Taps NAME once it is shown and takes touches, within `seconds`.
+  async function tap(name, seconds = 30) {
+    for (let waited = 0; waited < seconds; waited += 0.2) {
+      const found = await widget(name);
+      if (found && found.interactable) return run(`tap ${name}`);
+      await run('wait 0.2');
+    }
+    throw new Error(`desktop: ${name} was not shown within ${seconds} s`);
+  }
   return {
     run,
-    widget: async (name) => (await run('screen')).widgets.find((w) => w.name === name),
+    widget,
+    tap,
     close: () => { child.kill('SIGTERM'); fs.rmSync(data, { recursive: true, force: true }); },
   };
 }

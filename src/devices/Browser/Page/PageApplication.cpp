@@ -130,6 +130,9 @@ void PageApplication::Recover(const std::string& why) {
 
 void PageApplication::ContextLost() {
   _contextLost = true;
+  // Let go now, while the browser ignores calls on the lost context: the objects it held belong
+  // to no context once it is back.
+  _renderer.reset();
   ReleaseAll();
 }
 
@@ -140,7 +143,6 @@ void PageApplication::ContextRestored() {
   _atlasRevision = 0;
   _atlasEpoch = 0;
   try {
-    _renderer.reset();
     _renderer = std::make_unique<Renderer>();
     _contextLost = false;
   } catch (const std::exception& error) {

@@ -50,7 +50,7 @@ class PageApplication {
   void Listen();
   void FollowScreenSize();
   /// Hands on what the text box took; called before each touch too, so the game sees a word
-  /// typed and then a tap (on Close, say) in that order, however slow the frames.
+  /// typed and then a tap (on Save, say) in that order, however slow the frames.
   void TakeTyping();
   void Draw();
   void Touch(int type, int identifier, Vector2 at);
