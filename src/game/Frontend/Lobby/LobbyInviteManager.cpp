@@ -23,11 +23,11 @@ void LobbyInviteManager::DeclineLobbyInvite() {
   if (SceneObject* panel = _inviteLobbyPanel.Get()) panel->SetActive(false);
 }
 
-void LobbyInviteManager::OnUsernameSent(std::string username, bool isJoined) {
+void LobbyInviteManager::OnUsernameSent(const std::string& username, bool isJoined) {
   SendUsernameClientRpc(username, isJoined);
 }
 
-void LobbyInviteManager::OnUsernameReceived(std::string username, bool isJoined) {
+void LobbyInviteManager::OnUsernameReceived(const std::string& username, bool isJoined) {
   UsernameAnnounced.Raise(username, isJoined);
 }
 

@@ -23,10 +23,10 @@ class LobbyInviteManager final : public NetworkBehaviour,
                                  public Designed<LobbyInviteDesign>,
                                  public Singleton<LobbyInviteManager> {
  public:
-  ServerRpc<std::string, bool> SendUsernameServerRpc{this, "SendUsernameServerRpc", &LobbyInviteManager::OnUsernameSent,
-                                                     RpcSender::Anyone};
-  ClientRpc<std::string, bool> SendUsernameClientRpc{this, "SendUsernameClientRpc",
-                                                     &LobbyInviteManager::OnUsernameReceived};
+  ServerRpc<const std::string&, bool> SendUsernameServerRpc{this, "SendUsernameServerRpc",
+                                                            &LobbyInviteManager::OnUsernameSent, RpcSender::Anyone};
+  ClientRpc<const std::string&, bool> SendUsernameClientRpc{this, "SendUsernameClientRpc",
+                                                            &LobbyInviteManager::OnUsernameReceived};
 
   /// Every client, for each player that joined (true) or left (false).
   Event<const std::string&, bool> UsernameAnnounced;
@@ -41,8 +41,8 @@ class LobbyInviteManager final : public NetworkBehaviour,
   void OnNetworkDespawn() override;
 
  private:
-  void OnUsernameSent(std::string username, bool isJoined);
-  void OnUsernameReceived(std::string username, bool isJoined);
+  void OnUsernameSent(const std::string& username, bool isJoined);
+  void OnUsernameReceived(const std::string& username, bool isJoined);
   [[nodiscard]] std::string PlayerName() const;
 };
 
