@@ -65,15 +65,23 @@ void PeerTally::Sample(const ServedPeer& peer) {
   }
 }
 
-ServedArena::ServedArena() {
+ServedArena::ServedArena(bool hostedByAlice) {
   Links->IsGameStarted = [this] { return Started; };
-  Server = std::make_unique<ServedPeer>(Network, 0, false, Links);
+  Server = std::make_unique<ServedPeer>(Network, 0, hostedByAlice, Links);
   LoadBalance();
   PlayerManager::IsLocalPlayerUltiInitialized = false;
-  if (!Server->Manager.StartServer()) throw std::runtime_error("the server does not start");
-  Alice = std::make_unique<ServedPeer>(Network, Server->Manager.ListenPort(), true, Links);
+  if (!(hostedByAlice ? Server->Manager.StartHost() : Server->Manager.StartServer())) {
+    throw std::runtime_error("the server does not start");
+  }
+  if (hostedByAlice) {
+    Alice = Server.get();
+  } else {
+    _alice = std::make_unique<ServedPeer>(Network, Server->Manager.ListenPort(), true, Links);
+    Alice = _alice.get();
+    if (!Alice->Manager.StartClient()) throw std::runtime_error("Alice does not join");
+  }
   Bob = std::make_unique<ServedPeer>(Network, Server->Manager.ListenPort(), false, Links);
-  if (!Alice->Manager.StartClient() || !Bob->Manager.StartClient()) throw std::runtime_error("no client");
+  if (!Bob->Manager.StartClient()) throw std::runtime_error("Bob does not join");
   Run(0.2f);
   AliceId = static_cast<int>(Alice->Manager.LocalClientId());
   BobId = static_cast<int>(Bob->Manager.LocalClientId());
@@ -81,8 +89,15 @@ ServedArena::ServedArena() {
 
 ServedArena::~ServedArena() {
   Bob.reset();
-  Alice.reset();
+  _alice.reset();
   Server.reset();
+}
+
+std::vector<ServedPeer*> ServedArena::Peers() const {
+  std::vector<ServedPeer*> peers{Server.get()};
+  if (_alice) peers.push_back(_alice.get());
+  peers.push_back(Bob.get());
+  return peers;
 }
 
 void ServedArena::LoadBalance() {
@@ -118,7 +133,8 @@ NetworkObjectId ServedArena::Spawn(int uniqueId, WeaponType weapon, EquipmentTyp
   record.Equipment = item;
   record.Upperbody = UpperBodyType::Chicken;
   record.Lowerbody = LowerBodyType::Armored;
-  record.Team = uniqueId == AliceId ? Teams::TeamA : Teams::TeamB;
+  // Alice is on the second team, so that nothing of hers passes for hers by a default.
+  record.Team = uniqueId == AliceId ? Teams::TeamB : Teams::TeamA;
   record.HeadLevel = record.WeaponLevel = record.LowerBodyLevel = 1;
   NetworkObject& robot = Server->Manager.Instantiate(RobotTemplate::Name, at);
   robot.Object().Get<NetworkIdentity>()->InitPlayer(record);

@@ -1,6 +1,7 @@
 #pragma once
 // A match of the real robots in one process: a server that is no client, Alice's phone with its
-// screen, and Bob's, all joined in memory over one floor, on the shipped balance. The robots join
+// screen, and Bob's, all joined in memory over one floor, on the shipped balance; or Alice's
+// phone hosting it for Bob's. The robots join
 // before the countdown ends, as in a served match; Alice plays through touches on her own screen.
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Core/Math.h"
@@ -62,7 +64,8 @@ class PeerTally {
 
 class ServedArena {
  public:
-  ServedArena();
+  /// Served by a server that is no client, or hosted by Alice's phone.
+  explicit ServedArena(bool hostedByAlice = false);
   ~ServedArena();
 
   /// Alice's robot with `weapon` and `item`, at the origin facing +Z, and Bob's with neither at
@@ -80,7 +83,9 @@ class ServedArena {
   /// Turns Alice's turret towards (x, z) with the aim stick, then cancels the touch: no shot.
   void Aim(float x, float z);
 
-  [[nodiscard]] std::vector<ServedPeer*> Peers() const { return {Server.get(), Alice.get(), Bob.get()}; }
+  [[nodiscard]] std::vector<ServedPeer*> Players() const { return {Alice, Bob.get()}; }
+  /// Each peer once: a hosting phone is both the server and Alice's.
+  [[nodiscard]] std::vector<ServedPeer*> Peers() const;
   [[nodiscard]] int HealthOn(const ServedPeer& peer, NetworkObjectId robot) const;
   [[nodiscard]] Database& Data() const { return *_data; }
 
@@ -91,7 +96,7 @@ class ServedArena {
   std::shared_ptr<RobotLinks> Links = std::make_shared<RobotLinks>();
   bool Started = false;
   std::unique_ptr<ServedPeer> Server;
-  std::unique_ptr<ServedPeer> Alice;
+  ServedPeer* Alice = nullptr;
   std::unique_ptr<ServedPeer> Bob;
   PeerTally Tally;
   NetworkObjectId AliceRobot = 0;
@@ -103,10 +108,19 @@ class ServedArena {
   void LoadBalance();
   NetworkObjectId Spawn(int uniqueId, WeaponType weapon, EquipmentType item, Vector3 at);
 
+  std::unique_ptr<ServedPeer> _alice;
   std::unique_ptr<KeyValueStore> _store = KeyValueStore::InMemory();
   BalancingAssets _assets;
   std::unique_ptr<EmbeddedServices> _services;
   Database* _data = nullptr;
 };
+
+/// The two ways a match runs: on a server that is no client, or on Alice's hosting phone.
+class EitherSide : public ::testing::TestWithParam<bool> {
+ protected:
+  [[nodiscard]] static bool HostedByAlice() { return GetParam(); }
+};
+
+inline std::string SideName(const ::testing::TestParamInfo<bool>& side) { return side.param ? "Hosted" : "Served"; }
 
 }  // namespace Gearvolt

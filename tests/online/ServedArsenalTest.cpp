@@ -13,6 +13,8 @@
 namespace Gearvolt {
 namespace {
 
+class ServedArsenal : public EitherSide {};
+
 struct WeaponCase {
   WeaponType Weapon;
   /// Where Bob stands: east of Alice, so that her turret must turn to hit him.
@@ -23,7 +25,7 @@ struct WeaponCase {
   std::function<int(const Database&)> Damage;
 };
 
-TEST(ServedArsenal, EachWeaponHurtsAnotherPlayerOnceAndIsShownOnceOnEveryPeer) {
+TEST_P(ServedArsenal, EachWeaponHurtsAnotherPlayerOnceAndIsShownOnceOnEveryPeer) {
   const WeaponCase cases[] = {
       {WeaponType::Cannon, {4.0f, 0.0f, 0.0f}, 2, 2, [](const Database& d) { return d.CannonSO->Damage; }},
       {WeaponType::Minigun, {4.0f, 0.0f, 0.0f}, 6, 6, [](const Database& d) { return d.MinigunSO->Damage; }},
@@ -38,7 +40,7 @@ TEST(ServedArsenal, EachWeaponHurtsAnotherPlayerOnceAndIsShownOnceOnEveryPeer) {
   };
   for (const WeaponCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "weapon " << static_cast<int>(c.Weapon));
-    ServedArena arena;
+    ServedArena arena(HostedByAlice());
     arena.Start(c.Weapon, EquipmentType::None, c.BobAt);
     const int full = arena.HealthOn(*arena.Server, arena.BobRobot);
     arena.Tally.Clear();
@@ -50,16 +52,16 @@ TEST(ServedArsenal, EachWeaponHurtsAnotherPlayerOnceAndIsShownOnceOnEveryPeer) {
       EXPECT_EQ(arena.HealthOn(*peer, arena.BobRobot), full - lost) << "every peer shows Bob's health";
       EXPECT_EQ(arena.Tally.Shots[peer], c.Shots) << "every peer flies its own copy of each shot, once";
     }
-    for (const ServedPeer* peer : {arena.Alice.get(), arena.Bob.get()}) {
+    for (const ServedPeer* peer : arena.Players()) {
       EXPECT_EQ(arena.Tally.HitsShown[peer][arena.BobId], c.Hits) << "each player sees each hit once";
     }
   }
 }
 
-TEST(ServedArsenal, FireAndIceGoFromThePickUpWithTheShotToAnotherPlayerAndShowOnEveryPeer) {
+TEST_P(ServedArsenal, FireAndIceGoFromThePickUpWithTheShotToAnotherPlayerAndShowOnEveryPeer) {
   for (const PowerUpType type : {PowerUpType::Burn, PowerUpType::Frost}) {
     SCOPED_TRACE(type == PowerUpType::Burn ? "fire" : "ice");
-    ServedArena arena;
+    ServedArena arena(HostedByAlice());
     arena.PlacePickUp(type, {0.0f, 0.0f, 0.0f});  // where Alice's robot stands
     arena.Start(WeaponType::Cannon, EquipmentType::None, {4.0f, 0.0f, 0.0f});
     for (const ServedPeer* peer : arena.Peers()) {
@@ -82,13 +84,15 @@ TEST(ServedArsenal, FireAndIceGoFromThePickUpWithTheShotToAnotherPlayerAndShowOn
     arena.Run(1.2f);  // the first tick of the fire
     EXPECT_EQ(arena.HealthOn(*arena.Server, arena.BobRobot), before - arena.Data().BurnPowerUpSO->DamagePerSecond)
         << "the fire hurts Bob, tick by tick";
-    for (const ServedPeer* peer : {arena.Alice.get(), arena.Bob.get()}) {
+    for (const ServedPeer* peer : arena.Players()) {
       const Transform* flames = peer->Robot(arena.BobRobot).GetTransform().Find("BurnFX");
       ASSERT_NE(flames, nullptr);
       EXPECT_TRUE(flames->Object().Get<ParticleSystem>()->IsPlaying()) << "and he burns on every screen";
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, ServedArsenal, ::testing::Bool(), SideName);
 
 }  // namespace
 }  // namespace Gearvolt

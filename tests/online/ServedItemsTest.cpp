@@ -17,6 +17,8 @@
 namespace Gearvolt {
 namespace {
 
+class ServedItems : public EitherSide {};
+
 EquipmentBase& Item(const ServedPeer& peer, NetworkObjectId robot, EquipmentType type) {
   for (EquipmentBase* item : peer.Robot(robot).GetAllInChildren<EquipmentBase>(true)) {
     if (item->Equipment() == type) return *item;
@@ -38,7 +40,7 @@ struct ItemCase {
   std::function<void(ServedArena&)> Check;
 };
 
-TEST(ServedItems, EachItemRunsOnceOnEveryPeerAndTheServerDecidesItsEffect) {
+TEST_P(ServedItems, EachItemRunsOnceOnEveryPeerAndTheServerDecidesItsEffect) {
   const ItemCase cases[] = {
       {EquipmentType::Shield, nullptr,
        [](ServedArena& arena) {
@@ -84,7 +86,7 @@ TEST(ServedItems, EachItemRunsOnceOnEveryPeerAndTheServerDecidesItsEffect) {
   };
   for (const ItemCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "item " << static_cast<int>(c.Item));
-    ServedArena arena;
+    ServedArena arena(HostedByAlice());
     arena.Start(WeaponType::Cannon, c.Item, {4.0f, 0.0f, 0.0f});
     std::map<const ServedPeer*, int> uses;
     for (ServedPeer* peer : arena.Peers()) {
@@ -104,6 +106,8 @@ TEST(ServedItems, EachItemRunsOnceOnEveryPeerAndTheServerDecidesItsEffect) {
     for (ServedPeer* peer : arena.Peers()) Item(*peer, arena.AliceRobot, c.Item).OnActionBegun.RemoveAll(&uses);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, ServedItems, ::testing::Bool(), SideName);
 
 }  // namespace
 }  // namespace Gearvolt

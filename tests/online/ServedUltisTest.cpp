@@ -13,6 +13,8 @@
 namespace Gearvolt {
 namespace {
 
+class ServedUltis : public EitherSide {};
+
 struct UltiCase {
   WeaponType Weapon;
   /// A push of the ulti control's stick to the east, or a tap after the turret was turned east.
@@ -24,14 +26,17 @@ struct UltiCase {
   std::function<bool(const ServedPeer&, NetworkObjectId alice)> Shown;
 };
 
-int Turrets(const ServedPeer& peer) {
+/// The turrets a peer shows, each known as one of Alice's team.
+int AlicesTurrets(const ServedPeer& peer) {
   int count = 0;
-  for (const auto& [id, object] : peer.Manager.SpawnedObjects())
-    count += object->Object().Get<TurretController>() ? 1 : 0;
+  for (const auto& [id, object] : peer.Manager.SpawnedObjects()) {
+    const TurretController* turret = object->Object().Get<TurretController>();
+    count += turret && turret->Team() == Teams::TeamB ? 1 : 0;
+  }
   return count;
 }
 
-TEST(ServedUltis, EachUltiHurtsAnotherPlayerOnTheServerAndEveryPeerShowsEachHitOnce) {
+TEST_P(ServedUltis, EachUltiHurtsAnotherPlayerOnTheServerAndEveryPeerShowsEachHitOnce) {
   const UltiCase cases[] = {
       {WeaponType::Cannon,
        false,
@@ -57,7 +62,7 @@ TEST(ServedUltis, EachUltiHurtsAnotherPlayerOnTheServerAndEveryPeerShowsEachHitO
        true,
        {6.0f, 0.0f, 2.0f},
        [](const Database& d) { return d.Ulties.Data_Ulti_Minigun.TurretDamage; },
-       [](const ServedPeer& peer, NetworkObjectId) { return Turrets(peer) == 1; }},
+       [](const ServedPeer& peer, NetworkObjectId) { return AlicesTurrets(peer) == 1; }},
       {WeaponType::Boxer,
        false,
        {6.0f, 0.0f, 0.0f},
@@ -68,7 +73,7 @@ TEST(ServedUltis, EachUltiHurtsAnotherPlayerOnTheServerAndEveryPeerShowsEachHitO
   };
   for (const UltiCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "ulti of weapon " << static_cast<int>(c.Weapon));
-    ServedArena arena;
+    ServedArena arena(HostedByAlice());
     arena.Start(c.Weapon, EquipmentType::None, c.BobAt);
     if (!c.Drag) arena.Aim(c.BobAt.x, c.BobAt.z);
     arena.Tally.Clear();
@@ -96,11 +101,13 @@ TEST(ServedUltis, EachUltiHurtsAnotherPlayerOnTheServerAndEveryPeerShowsEachHitO
     ASSERT_GT(lost, 0) << "the ulti reached Bob";
     EXPECT_EQ(lost % perHit, 0) << "whole hits only";
     for (const ServedPeer* peer : arena.Peers()) EXPECT_EQ(arena.HealthOn(*peer, arena.BobRobot), full - lost);
-    for (const ServedPeer* peer : {arena.Alice.get(), arena.Bob.get()}) {
+    for (const ServedPeer* peer : arena.Players()) {
       EXPECT_EQ(arena.Tally.HitsShown[peer][arena.BobId], lost / perHit) << "each hit shown once";
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, ServedUltis, ::testing::Bool(), SideName);
 
 }  // namespace
 }  // namespace Gearvolt
