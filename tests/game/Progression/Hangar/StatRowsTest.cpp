@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../User/EconomyBoot.h"
 #include "game/Progression/Hangar/ItemStats.h"
 #include "game/Progression/Hangar/StatModal.h"
+#include "tests/game/Progression/User/EconomyBoot.h"
 
 namespace Gearvolt {
 namespace {
