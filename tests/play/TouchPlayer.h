@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../apps/DriveProcess.h"
+#include "tests/apps/DriveProcess.h"
 
 namespace Gearvolt {
 

@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
   const auto over = [&] {
     const double now = world.Time().UnscaledTime;
     if (startedAt < 0.0 && round && round->IsGameStarted()) startedAt = now;
-    return finished || (startedAt >= 0.0 && now - startedAt > round->TotalGameSeconds() + 15.0);
+    return finished || (round && startedAt >= 0.0 && now - startedAt > round->TotalGameSeconds() + 15.0);
   };
   RunUntil(world, over, 60.0 * 60.0);
   network->Shutdown();

@@ -82,8 +82,8 @@ void MatchQueues::Launch(const std::string& queue, std::vector<std::string> grou
     ticket.Launched = now;
     request.Players.push_back(ticket.Player);
   }
-  _launcher.Launch(request).Then(*this,
-                                 [this, group](const Outcome<ServerAddress>& outcome) { Finish(group, outcome); });
+  _launcher.Launch(request).Then(
+      *this, [this, group = std::move(group)](const Outcome<ServerAddress>& outcome) { Finish(group, outcome); });
 }
 
 void MatchQueues::Finish(const std::vector<std::string>& group, const Outcome<ServerAddress>& outcome) {

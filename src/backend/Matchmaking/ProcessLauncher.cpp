@@ -55,6 +55,7 @@ bool ProcessLauncher::Start(Server& server, const std::vector<std::string>& argu
   int pipe[2];
   if (::pipe2(pipe, O_CLOEXEC) != 0) return false;
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   const pid_t pid = ::fork();

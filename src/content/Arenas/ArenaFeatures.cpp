@@ -58,9 +58,10 @@ Mesh PortalRing() {
   ModelBuilder ring;
   ring.Add(MeshKit::Torus(0.95f, 0.09f, 32, 8), Color::White(), {}, 1.0f);
   for (int i = 0; i < 6; ++i) {
-    const float a = glm::radians(60.0f * static_cast<float>(i));
+    const float yaw = 60.0f * static_cast<float>(i);
+    const float a = glm::radians(yaw);
     ring.Add(MeshKit::RoundedBox({0.16f, 0.06f, 0.34f}, 0.03f), Color::White(),
-             {.Position = {0.95f * std::sin(a), 0.0f, 0.95f * std::cos(a)}, .Rotation = {0.0f, 60.0f * i, 0.0f}}, 1.0f);
+             {.Position = {0.95f * std::sin(a), 0.0f, 0.95f * std::cos(a)}, .Rotation = {0.0f, yaw, 0.0f}}, 1.0f);
   }
   return std::move(ring).Build();
 }

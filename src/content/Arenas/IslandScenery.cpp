@@ -33,7 +33,8 @@ Mesh MakeFence(float length, bool low) {
     const int k = static_cast<int>(std::fabs(x) * 7.0f) % 5;
     const Color sheet = k == 0 ? IslandModels::Rust : (k == 3 ? Sheet.Scaled(0.8f) : Sheet);
     fence.Add(Kit::RoundedBox({1.2f, height * (0.82f + 0.04f * static_cast<float>(k)), 0.05f}, 0.02f), sheet,
-              {.Position = {x, height * 0.45f, 0.05f}, .Rotation = {static_cast<float>(k) - 2.0f, 0, 1.5f * (k - 2)}});
+              {.Position = {x, height * 0.45f, 0.05f},
+               .Rotation = {static_cast<float>(k) - 2.0f, 0, 1.5f * static_cast<float>(k - 2)}});
   }
   if (!low)
     fence.Add(Kit::Cylinder(0.04f, length, 6), Color::Hex(0x8A919A),

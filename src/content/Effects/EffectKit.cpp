@@ -1,6 +1,7 @@
 #include "content/Effects/EffectKit.h"
 
 #include "platform/Audio/AudioSource.h"
+#include "platform/Graphics/LineRenderer.h"
 #include "platform/Physics/PhysicsWorld.h"
 #include "platform/Scene/World.h"
 
@@ -13,12 +14,12 @@ void EffectKit::PutOnShotLayer(SceneObject& object) {
 }
 
 AudioSource& EffectKit::PlacedSound(SceneObject& object, std::shared_ptr<AudioClip> clip, bool playOnAwake,
-                                    float volume) {
+                                    float volume, Vector2 reach) {
   AudioSource& source = object.Add<AudioSource>({._volume = volume,
                                                  ._playOnAwake = playOnAwake,
                                                  ._spatialBlend = 1.0f,
-                                                 ._minDistance = 4.0f,
-                                                 ._maxDistance = 60.0f});
+                                                 ._minDistance = reach.x,
+                                                 ._maxDistance = reach.y});
   source.SetClip(std::move(clip));
   return source;
 }
@@ -29,7 +30,28 @@ ParticleSystem& EffectKit::Emitter(SceneObject& parent, const char* name, const 
   return object.Add<ParticleSystem>(design);
 }
 
-ParticleDesign EffectKit::Flash(Color color, float size, float life) {
+ParticleSystem& EffectKit::EmitterAt(SceneObject& parent, const char* name, const ParticleDesign& design, Vector3 at) {
+  SceneObject& object = parent.GetWorld().Create(name, &parent.GetTransform());
+  object.GetTransform().SetLocalPosition(at);
+  return object.Add<ParticleSystem>(design);
+}
+
+TrailRenderer& EffectKit::Streak(SceneObject& object, float width, float life, Color head, Color tail,
+                                 float brightness) {
+  TrailRenderer& trail = object.Add<TrailRenderer>();
+  trail.Lifetime = life;
+  trail.MinVertexDistance = 0.05f;
+  trail.Style.StartWidth = width;
+  trail.Style.EndWidth = 0.0f;
+  trail.Style.StartColor = head;
+  trail.Style.EndColor = tail.WithAlpha(0.0f);
+  trail.Style.Brightness = brightness;
+  // Laid over a bright floor, so it keeps its colour rather than adding up to white.
+  trail.GetMaterial().Blend = BlendMode::Transparent;
+  return trail;
+}
+
+ParticleDesign EffectKit::Flash(Color color, float size, float life, float endSize) {
   return {._maxParticles = 2,
           ._duration = life,
           ._looping = false,
@@ -38,11 +60,30 @@ ParticleDesign EffectKit::Flash(Color color, float size, float life) {
           ._lifetime = {life, life},
           ._speed = {0.0f, 0.0f},
           ._size = {size, size},
-          ._endSize = 1.6f,
+          ._endSize = endSize,
           ._startColor = color,
           ._endColor = color.WithAlpha(0.0f),
           ._shape = EmitterShape::Point,
           ._brightness = 4.0f};
+}
+
+ParticleDesign EffectKit::Fireball(int count, Vector2 speed, Vector2 size, Color hot, Color cool) {
+  return {._maxParticles = count,
+          ._duration = 0.6f,
+          ._looping = false,
+          ._rateOverTime = 0.0f,
+          ._bursts = {{0.0f, count}},
+          ._lifetime = {0.25f, 0.55f},
+          ._speed = speed,
+          ._size = size,
+          ._endSize = 0.4f,
+          ._startColor = hot,
+          ._endColor = cool.WithAlpha(0.0f),
+          ._drag = 3.0f,
+          ._shape = EmitterShape::Sphere,
+          ._radius = 0.2f,
+          ._blend = BlendMode::Transparent,
+          ._brightness = 1.8f};
 }
 
 ParticleDesign EffectKit::Sparks(int count, float speed, Color hot, Color cool, float gravity) {

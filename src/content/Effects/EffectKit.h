@@ -1,6 +1,6 @@
 #pragma once
-/// Small pieces the arsenal's effects are made of: emitters, flashes, sparks, smoke, rings on the
-/// floor, placed sounds and the shot layer.
+/// Small pieces every shot, blast and ulti is made of: emitters, flashes, fireballs, sparks, smoke,
+/// rings on the floor, streaks, placed sounds and the shot layer.
 
 #include <memory>
 
@@ -11,6 +11,7 @@
 namespace Gearvolt {
 
 class AudioSource;
+class TrailRenderer;
 
 /// A static class.
 class EffectKit {
@@ -20,13 +21,23 @@ class EffectKit {
   /// Shots fly on the arena's shot layer when it has one.
   static void PutOnShotLayer(SceneObject& object);
   /// A placed sound, fainter with distance.
-  static AudioSource& PlacedSound(SceneObject& object, std::shared_ptr<AudioClip> clip, bool playOnAwake, float volume);
+  /// A placed sound, full up to `reach.x` metres and silent past `reach.y`.
+  static AudioSource& PlacedSound(SceneObject& object, std::shared_ptr<AudioClip> clip, bool playOnAwake, float volume,
+                                  Vector2 reach = Vector2(4.0f, 60.0f));
   /// A child of `parent` that emits `design`.
   static ParticleSystem& Emitter(SceneObject& parent, const char* name, const ParticleDesign& design,
                                  Vector3 euler = Vector3(-90.0f, 0.0f, 0.0f));
+  /// An unturned child of `parent` at `at` that emits `design`.
+  static ParticleSystem& EmitterAt(SceneObject& parent, const char* name, const ParticleDesign& design,
+                                   Vector3 at = Vector3(0.0f));
+  /// A glowing ribbon behind `object` that narrows to nothing from `head` to `tail`.
+  static TrailRenderer& Streak(SceneObject& object, float width, float life, Color head, Color tail,
+                               float brightness = 1.6f);
 
-  /// A single big glowing puff.
-  static ParticleDesign Flash(Color color, float size, float life);
+  /// A single big glowing puff that swells to `endSize` as it fades.
+  static ParticleDesign Flash(Color color, float size, float life, float endSize = 1.6f);
+  /// A round burst of fire that swells and fades from `hot` to `cool`.
+  static ParticleDesign Fireball(int count, Vector2 speed, Vector2 size, Color hot, Color cool);
   /// Hot bits thrown every way, falling as they cool from `hot` to `cool`.
   static ParticleDesign Sparks(int count, float speed, Color hot, Color cool, float gravity = -12.0f);
   /// A puff of smoke, or a steady wake when `looping`.

@@ -1,3 +1,4 @@
+#include "content/Effects/EffectKit.h"
 #include "content/Effects/UltiEffects.h"
 #include "content/Effects/UltiParticles.h"
 #include "content/Sounds/UltiVoices.h"
@@ -52,14 +53,14 @@ SceneObject& UltiEffects::TeslaBeam(SceneObject& parent, Vector3 at) {
   static const auto orb =
       MeshAsset::Make([] { return ModelBuilder().Add(MeshKit::Sphere(0.22f, 14, 8), Arc, {}, 3.0f).Build(); });
   beam.Add<MeshRenderer>(orb, Material::Glowing(Arc, 3.0f)).Shadows = ShadowMode::None;
-  P::Emitter(beam, "MuzzleArcs", Crackle(0.25f, 60.0f));
+  EffectKit::EmitterAt(beam, "MuzzleArcs", Crackle(0.25f, 60.0f));
   SceneObject& hit = beam.GetWorld().Create("BeamHit", &beam.GetTransform());
-  P::Emitter(hit, "HitSparks", Crackle(0.2f, 120.0f));
+  EffectKit::EmitterAt(hit, "HitSparks", Crackle(0.2f, 120.0f));
   ParticleDesign flare = P::Flash(Arc, 1.2f, 0.12f);
   flare._looping = true;
   flare._playOnAwake = false;
   flare._bursts = {{0.0f, 1}};
-  P::Emitter(hit, "HitFlare", flare);
+  EffectKit::EmitterAt(hit, "HitFlare", flare);
   beam.Add<AudioSource>({._volume = 0.75f,
                          ._loop = true,
                          ._playOnAwake = true,

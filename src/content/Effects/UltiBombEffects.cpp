@@ -1,3 +1,4 @@
+#include "content/Effects/EffectKit.h"
 #include "content/Effects/UltiEffects.h"
 #include "content/Effects/UltiParticles.h"
 #include "content/Sounds/UltiVoices.h"
@@ -56,7 +57,7 @@ SceneObject& UltiEffects::BombMarker(SceneObject& parent) {
 }
 
 void UltiEffects::AtomBomb(SceneObject& root) {
-  P::PutOnShotLayer(root);
+  EffectKit::PutOnShotLayer(root);
   root.Add<RigidBody>({.IsKinematic = true, .UseGravity = false});
   root.Add<SphereCollider>({.Radius = 0.45f, .IsTrigger = true});
   static const auto bomb = MeshAsset::Make([] {
@@ -75,19 +76,20 @@ void UltiEffects::AtomBomb(SceneObject& root) {
   P::Sound(root, UltiVoices::BombWhistleClip(), 0.8f);
   ParticleDesign sparks = P::Flames(Glow, Warning, 0.12f);
   sparks._playOnAwake = true;
-  P::Emitter(root, "Fuse", sparks, {0.0f, 0.0f, -0.9f});
+  EffectKit::EmitterAt(root, "Fuse", sparks, {0.0f, 0.0f, -0.9f});
   root.Add<AtomBombController>({._explosionFX = &UltiEffects::AtomBlast, ._explosionFXLife = 3.0f});
 }
 
 void UltiEffects::AtomBlast(SceneObject& root) {
-  P::Emitter(root, "Flash", P::Flash(Color::Hex(0xFFF6D8), 6.0f, 0.2f), {0.0f, 1.0f, 0.0f});
-  P::Emitter(root, "Fire", P::Fireball(90, {4.0f, 11.0f}, {1.0f, 1.8f}, Color::Hex(0xFFC04A), Color::Hex(0xD0281A)),
-             {0.0f, 0.8f, 0.0f});
-  P::Emitter(root, "Shock", P::GroundRing(120, 16.0f, Color::Hex(0xFFE3A0), 0.5f), {0.0f, 0.2f, 0.0f})
+  EffectKit::EmitterAt(root, "Flash", P::Flash(Color::Hex(0xFFF6D8), 6.0f, 0.2f), {0.0f, 1.0f, 0.0f});
+  EffectKit::EmitterAt(root, "Fire",
+                       P::Fireball(90, {4.0f, 11.0f}, {1.0f, 1.8f}, Color::Hex(0xFFC04A), Color::Hex(0xD0281A)),
+                       {0.0f, 0.8f, 0.0f});
+  EffectKit::EmitterAt(root, "Shock", P::GroundRing(120, 16.0f, Color::Hex(0xFFE3A0), 0.5f), {0.0f, 0.2f, 0.0f})
       .GetTransform()
       .SetLocalRotation(FromEuler({-90.0f, 0.0f, 0.0f}));
-  P::Emitter(root, "Sparks", P::Sparks(60, 14.0f, Glow), {0.0f, 0.5f, 0.0f});
-  P::Emitter(root, "Column", Column()).GetTransform().SetLocalRotation(FromEuler({-90.0f, 0.0f, 0.0f}));
+  EffectKit::EmitterAt(root, "Sparks", P::Sparks(60, 14.0f, Glow), {0.0f, 0.5f, 0.0f});
+  EffectKit::EmitterAt(root, "Column", Column()).GetTransform().SetLocalRotation(FromEuler({-90.0f, 0.0f, 0.0f}));
   P::Sound(root, UltiVoices::AtomBlastClip(), 1.0f);
 }
 

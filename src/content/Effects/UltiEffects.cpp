@@ -1,5 +1,6 @@
 #include "content/Effects/UltiEffects.h"
 
+#include "content/Effects/EffectKit.h"
 #include "content/Effects/UltiParticles.h"
 #include "content/Sounds/UltiVoices.h"
 #include "game/Arena/Combat/Projectiles/Projectile.h"
@@ -19,19 +20,6 @@ constexpr Color Violet = Color::Hex(0xB66DFF);
 constexpr Color Hot = Color::Hex(0xFFB23D);
 constexpr Color Ember = Color::Hex(0xFF4A1A);
 
-TrailRenderer& Streak(SceneObject& object, float width, float life, Color head, Color tail) {
-  TrailRenderer& trail = object.Add<TrailRenderer>();
-  trail.Lifetime = life;
-  trail.MinVertexDistance = 0.05f;
-  trail.Style.StartWidth = width;
-  trail.Style.EndWidth = 0.0f;
-  trail.Style.StartColor = head;
-  trail.Style.EndColor = tail.WithAlpha(0.0f);
-  trail.Style.Brightness = 2.0f;
-  trail.GetMaterial().Blend = BlendMode::Transparent;
-  return trail;
-}
-
 ParticleDesign ShellSmoke() {
   ParticleDesign smoke = P::Smoke(64, {0.25f, 0.4f}, 0.0f);
   smoke._looping = true;
@@ -45,7 +33,7 @@ ParticleDesign ShellSmoke() {
 }  // namespace
 
 void UltiEffects::CannonShell(SceneObject& root) {
-  P::PutOnShotLayer(root);
+  EffectKit::PutOnShotLayer(root);
   root.Add<RigidBody>({.Mass = 0.8f, .UseGravity = false});
   // Small, so that the twin shells leaving side by side never touch each other.
   root.Add<BoxCollider>({.Size = Vector3(0.3f), .IsTrigger = true});
@@ -57,8 +45,8 @@ void UltiEffects::CannonShell(SceneObject& root) {
         .Build();
   });
   root.Add<MeshRenderer>(shell, Material::Make(Color::White())).Shadows = ShadowMode::None;
-  Streak(root, 0.5f, 0.3f, Violet, Ember);
-  ParticleSystem& smoke = P::Emitter(root, "Smoke", ShellSmoke());
+  EffectKit::Streak(root, 0.5f, 0.3f, Violet, Ember, 2.0f);
+  ParticleSystem& smoke = EffectKit::EmitterAt(root, "Smoke", ShellSmoke());
   root.Add<Projectile>({._speed = 900.0f,
                         ._lifeTime = 1.1f,
                         ._isMuzzleActive = false,
@@ -69,13 +57,14 @@ void UltiEffects::CannonShell(SceneObject& root) {
 }
 
 void UltiEffects::ShellBurst(SceneObject& root) {
-  P::Emitter(root, "Flash", P::Flash(Color::Hex(0xF2DDFF), 2.4f, 0.14f));
-  P::Emitter(root, "Fire", P::Fireball(48, {3.0f, 8.0f}, {0.6f, 1.1f}, Color::Hex(0xFFB04A), Color::Hex(0x8A2BE2)));
-  P::Emitter(root, "Ring", P::GroundRing(60, 11.0f, Violet, 0.35f))
+  EffectKit::EmitterAt(root, "Flash", P::Flash(Color::Hex(0xF2DDFF), 2.4f, 0.14f));
+  EffectKit::EmitterAt(root, "Fire",
+                       P::Fireball(48, {3.0f, 8.0f}, {0.6f, 1.1f}, Color::Hex(0xFFB04A), Color::Hex(0x8A2BE2)));
+  EffectKit::EmitterAt(root, "Ring", P::GroundRing(60, 11.0f, Violet, 0.35f))
       .GetTransform()
       .SetLocalRotation(FromEuler({-90.0f, 0.0f, 0.0f}));
-  P::Emitter(root, "Sparks", P::Sparks(36, 11.0f, Hot));
-  P::Emitter(root, "Smoke", P::Smoke(20, {0.8f, 1.2f}, 0.15f));
+  EffectKit::EmitterAt(root, "Sparks", P::Sparks(36, 11.0f, Hot));
+  EffectKit::EmitterAt(root, "Smoke", P::Smoke(20, {0.8f, 1.2f}, 0.15f));
   P::Sound(root, UltiVoices::ShellBurstClip(), 1.0f);
 }
 
@@ -89,7 +78,7 @@ SceneObject& UltiEffects::LauncherCharge(SceneObject& parent, const char* name) 
   gather._gravity = Vector3(0.0f);
   gather._speed = {-1.2f, -0.6f};
   gather._radius = 0.5f;
-  P::Emitter(charge, "Gather", gather);
+  EffectKit::EmitterAt(charge, "Gather", gather);
   charge.SetActive(false);
   return charge;
 }

@@ -1,44 +1,19 @@
 #include "content/Effects/UltiParticles.h"
 
-#include "platform/Audio/AudioSource.h"
-#include "platform/Physics/PhysicsWorld.h"
-#include "platform/Scene/World.h"
+#include "content/Effects/EffectKit.h"
 
 namespace Gearvolt {
 
 ParticleDesign UltiParticles::Flash(Color color, float size, float life) {
-  return {._maxParticles = 2,
-          ._duration = life,
-          ._looping = false,
-          ._rateOverTime = 0.0f,
-          ._bursts = {{0.0f, 1}},
-          ._lifetime = {life, life},
-          ._speed = {0.0f, 0.0f},
-          ._size = {size, size},
-          ._endSize = 1.8f,
-          ._startColor = color,
-          ._endColor = color.WithAlpha(0.0f),
-          ._shape = EmitterShape::Point,
-          ._brightness = 4.0f};
+  return EffectKit::Flash(color, size, life, 1.8f);
 }
 
 ParticleDesign UltiParticles::Fireball(int count, Vector2 speed, Vector2 size, Color hot, Color cool) {
-  return {._maxParticles = count,
-          ._duration = 0.9f,
-          ._looping = false,
-          ._rateOverTime = 0.0f,
-          ._bursts = {{0.0f, count}},
-          ._lifetime = {0.3f, 0.75f},
-          ._speed = speed,
-          ._size = size,
-          ._endSize = 0.4f,
-          ._startColor = hot,
-          ._endColor = cool.WithAlpha(0.0f),
-          ._drag = 3.0f,
-          ._shape = EmitterShape::Sphere,
-          ._radius = 0.3f,
-          ._blend = BlendMode::Transparent,
-          ._brightness = 1.8f};
+  ParticleDesign fire = EffectKit::Fireball(count, speed, size, hot, cool);
+  fire._duration = 0.9f;
+  fire._lifetime = {0.3f, 0.75f};
+  fire._radius = 0.3f;
+  return fire;
 }
 
 ParticleDesign UltiParticles::Sparks(int count, float speed, Color color) {
@@ -117,27 +92,8 @@ ParticleDesign UltiParticles::Flames(Color hot, Color cool, float size) {
           ._brightness = 1.6f};
 }
 
-ParticleSystem& UltiParticles::Emitter(SceneObject& parent, const char* name, const ParticleDesign& design,
-                                       Vector3 at) {
-  SceneObject& object = parent.GetWorld().Create(name, &parent.GetTransform());
-  object.GetTransform().SetLocalPosition(at);
-  return object.Add<ParticleSystem>(design);
-}
-
 void UltiParticles::Sound(SceneObject& object, std::shared_ptr<AudioClip> clip, float volume, bool playOnAwake) {
-  object
-      .Add<AudioSource>({._volume = volume,
-                         ._playOnAwake = playOnAwake,
-                         ._spatialBlend = 1.0f,
-                         ._minDistance = 5.0f,
-                         ._maxDistance = 70.0f})
-      .SetClip(std::move(clip));
-}
-
-void UltiParticles::PutOnShotLayer(SceneObject& object) {
-  if (const PhysicsWorld* physics = PhysicsWorld::Of(object.GetWorld())) {
-    if (const int layer = physics->Layers().IndexOf("Projectile"); layer >= 0) object.Layer = layer;
-  }
+  EffectKit::PlacedSound(object, std::move(clip), playOnAwake, volume, {5.0f, 70.0f});
 }
 
 }  // namespace Gearvolt

@@ -15,9 +15,9 @@ class UltiParticles {
  public:
   UltiParticles() = delete;
 
-  /// One big glowing puff that swells and fades.
+  /// One big glowing puff that swells further than a shot's.
   static ParticleDesign Flash(Color color, float size, float life);
-  /// A round burst of fire.
+  /// A round burst of fire, wider and slower to fade than a shot's.
   static ParticleDesign Fireball(int count, Vector2 speed, Vector2 size, Color hot, Color cool);
   /// Hot sparks thrown out and falling.
   static ParticleDesign Sparks(int count, float speed, Color color);
@@ -28,13 +28,8 @@ class UltiParticles {
   /// A steady stream of flame licking upwards, for as long as it plays.
   static ParticleDesign Flames(Color hot, Color cool, float size);
 
-  /// A child emitter of `parent`.
-  static ParticleSystem& Emitter(SceneObject& parent, const char* name, const ParticleDesign& design,
-                                 Vector3 at = Vector3(0.0f));
-  /// A placed sound that starts with its object and fades with distance.
+  /// A placed sound that starts with its object; an ulti carries further than a shot.
   static void Sound(SceneObject& object, std::shared_ptr<AudioClip> clip, float volume, bool playOnAwake = true);
-  /// The arena's shot layer, when it has one.
-  static void PutOnShotLayer(SceneObject& object);
 };
 
 }  // namespace Gearvolt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/Effects/EffectKit.h"
 #include "content/Effects/UltiParticles.h"
 #include "content/Effects/WeaponEffects.h"
 #include "content/Screens/Style.h"
@@ -79,11 +80,12 @@ ParticleDesign RangeRing(float radius) {
 }
 
 void Wreck(SceneObject& root) {
-  P::Emitter(root, "Flash", P::Flash(Color::Hex(0xFFE9A0), 2.0f, 0.1f), {0.0f, 0.8f, 0.0f});
-  P::Emitter(root, "Fire", P::Fireball(30, {2.0f, 5.0f}, {0.4f, 0.7f}, Color::Hex(0xFFA62E), Color::Hex(0xD0281A)),
-             {0.0f, 0.8f, 0.0f});
-  P::Emitter(root, "Bits", P::Sparks(30, 8.0f, Hazard), {0.0f, 0.8f, 0.0f});
-  P::Emitter(root, "Smoke", P::Smoke(16, {0.5f, 0.8f}, 0.1f), {0.0f, 0.8f, 0.0f});
+  EffectKit::EmitterAt(root, "Flash", P::Flash(Color::Hex(0xFFE9A0), 2.0f, 0.1f), {0.0f, 0.8f, 0.0f});
+  EffectKit::EmitterAt(root, "Fire",
+                       P::Fireball(30, {2.0f, 5.0f}, {0.4f, 0.7f}, Color::Hex(0xFFA62E), Color::Hex(0xD0281A)),
+                       {0.0f, 0.8f, 0.0f});
+  EffectKit::EmitterAt(root, "Bits", P::Sparks(30, 8.0f, Hazard), {0.0f, 0.8f, 0.0f});
+  EffectKit::EmitterAt(root, "Smoke", P::Smoke(16, {0.5f, 0.8f}, 0.1f), {0.0f, 0.8f, 0.0f});
   P::Sound(root, UltiVoices::ShellBurstClip(), 0.7f);
 }
 
@@ -131,7 +133,7 @@ void UltiTurret::Build(SceneObject& root, const UiSystem* ui) {
   heal._looping = false;
   heal._bursts = {{0.0f, 24}};
   heal._rateOverTime = 0.0f;
-  design.FX_heal = &P::Emitter(root, "Heal", heal, {0.0f, 0.8f, 0.0f});
+  design.FX_heal = &EffectKit::EmitterAt(root, "Heal", heal, {0.0f, 0.8f, 0.0f});
   design.FX_death = &Wreck;
   SceneObject& eyes = world.Create("Eyes", &root.GetTransform());
   if (const PhysicsWorld* physics = PhysicsWorld::Of(world))
@@ -139,7 +141,7 @@ void UltiTurret::Build(SceneObject& root, const UiSystem* ui) {
   eyes.Add<RigidBody>({.IsKinematic = true, .UseGravity = false});
   design._enemyDetectorCollider = &eyes.Add<SphereCollider>({.Radius = design._patrolDistance, .IsTrigger = true});
   eyes.Add<TurretEnemyDetector>();
-  ParticleSystem& ring = P::Emitter(root, "Range", RangeRing(design._patrolDistance), {0.0f, 0.05f, 0.0f});
+  ParticleSystem& ring = EffectKit::EmitterAt(root, "Range", RangeRing(design._patrolDistance), {0.0f, 0.05f, 0.0f});
   ring.GetTransform().SetLocalRotation(FromEuler({-90.0f, 0.0f, 0.0f}));
   design._fxAttackDistance = &ring;
   if (ui) HealthBar(root, *ui, design);

@@ -1,5 +1,6 @@
 #include "content/Effects/WeaponEffects.h"
 
+#include "content/Effects/EffectKit.h"
 #include "content/Sounds/Weapons/WeaponVoices.h"
 #include "game/Arena/Combat/Projectiles/Projectile.h"
 #include "platform/Audio/AudioSource.h"
@@ -20,116 +21,23 @@ constexpr Color Fire = Color::Hex(0xFFB23D);
 constexpr Color Ember = Color::Hex(0xFF4A1A);
 constexpr Color Tracer = Color::Hex(0xFFD93D);
 constexpr Color SmokeGrey = Color::Hex(0x8E949C);
+constexpr Color ShellFire = Color::Hex(0xFFA62E);
+constexpr Color ShellEmber = Color::Hex(0xD0281A);
 
-/// Shots fly on the arena's shot layer when it has one.
-void PutOnShotLayer(SceneObject& object) {
-  if (const PhysicsWorld* physics = PhysicsWorld::Of(object.GetWorld())) {
-    if (const int layer = physics->Layers().IndexOf("Projectile"); layer >= 0) object.Layer = layer;
-  }
-}
-
-/// A placed sound that starts with its object, fainter with distance.
-AudioSource& PlacedSound(SceneObject& object, std::shared_ptr<AudioClip> clip, bool playOnAwake, float volume) {
-  AudioSource& source = object.Add<AudioSource>({._volume = volume,
-                                                 ._playOnAwake = playOnAwake,
-                                                 ._spatialBlend = 1.0f,
-                                                 ._minDistance = 4.0f,
-                                                 ._maxDistance = 60.0f});
-  source.SetClip(std::move(clip));
-  return source;
-}
-
-ParticleSystem& Emitter(SceneObject& parent, const char* name, const ParticleDesign& design) {
-  SceneObject& object = parent.GetWorld().Create(name, &parent.GetTransform());
-  return object.Add<ParticleSystem>(design);
-}
-
-/// A single big glowing puff: the flash of a shot or a blast.
-ParticleDesign Flash(Color color, float size, float life) {
-  return {._maxParticles = 2,
-          ._duration = life,
-          ._looping = false,
-          ._rateOverTime = 0.0f,
-          ._bursts = {{0.0f, 1}},
-          ._lifetime = {life, life},
-          ._speed = {0.0f, 0.0f},
-          ._size = {size, size},
-          ._endSize = 1.6f,
-          ._startColor = color,
-          ._endColor = color.WithAlpha(0.0f),
-          ._shape = EmitterShape::Point,
-          ._brightness = 4.0f};
-}
-
-/// A round burst of fire that swells and fades.
-ParticleDesign Fireball(int count, Vector2 speed, Vector2 size) {
-  return {._maxParticles = count,
-          ._duration = 0.6f,
-          ._looping = false,
-          ._rateOverTime = 0.0f,
-          ._bursts = {{0.0f, count}},
-          ._lifetime = {0.25f, 0.55f},
-          ._speed = speed,
-          ._size = size,
-          ._endSize = 0.4f,
-          ._startColor = Color::Hex(0xFFA62E),
-          ._endColor = Color::Hex(0xD0281A, 0.0f),
-          ._drag = 3.0f,
-          ._shape = EmitterShape::Sphere,
-          ._radius = 0.2f,
-          ._blend = BlendMode::Transparent,
-          ._brightness = 1.8f};
-}
-
+/// The minigun's sparks: a touch finer than the kit's.
 ParticleDesign Sparks(int count, float speed) {
-  return {._maxParticles = count,
-          ._duration = 0.8f,
-          ._looping = false,
-          ._rateOverTime = 0.0f,
-          ._bursts = {{0.0f, count}},
-          ._lifetime = {0.2f, 0.5f},
-          ._speed = {speed * 0.5f, speed},
-          ._size = {0.05f, 0.11f},
-          ._startColor = Tracer,
-          ._endColor = Ember.WithAlpha(0.0f),
-          ._gravity = {0.0f, -12.0f, 0.0f},
-          ._drag = 1.0f,
-          ._shape = EmitterShape::Sphere,
-          ._radius = 0.05f,
-          ._brightness = 2.5f};
+  ParticleDesign sparks = EffectKit::Sparks(count, speed, Tracer, Ember);
+  sparks._size = {0.05f, 0.11f};
+  return sparks;
 }
 
+/// Gun smoke: a thinner puff than the kit's, a beat later, and a denser wake.
 ParticleDesign SmokePuff(int count, Vector2 size, bool looping) {
-  return {._maxParticles = looping ? 48 : count,
-          ._duration = looping ? 1.0f : 1.6f,
-          ._looping = looping,
-          ._rateOverTime = looping ? 45.0f : 0.0f,
-          ._bursts = looping ? std::vector<ParticleBurst>{} : std::vector<ParticleBurst>{{0.15f, count}},
-          ._lifetime = {0.5f, 1.1f},
-          ._speed = {0.2f, looping ? 0.4f : 1.6f},
-          ._size = size,
-          ._endSize = 2.4f,
-          ._startColor = SmokeGrey.WithAlpha(0.3f),
-          ._endColor = Color::Hex(0xC9CED6, 0.0f),
-          ._gravity = {0.0f, 0.6f, 0.0f},
-          ._drag = 1.5f,
-          ._shape = EmitterShape::Sphere,
-          ._radius = 0.15f,
-          ._blend = BlendMode::Transparent};
-}
-
-TrailRenderer& Streak(SceneObject& object, float width, float life, Color head, Color tail) {
-  TrailRenderer& trail = object.Add<TrailRenderer>();
-  trail.Lifetime = life;
-  trail.MinVertexDistance = 0.05f;
-  trail.Style.StartWidth = width;
-  trail.Style.EndWidth = 0.0f;
-  trail.Style.StartColor = head;
-  trail.Style.EndColor = tail.WithAlpha(0.0f);
-  trail.Style.Brightness = 1.6f;
-  // Laid over a bright floor, so it keeps its colour rather than adding up to white.
-  trail.GetMaterial().Blend = BlendMode::Transparent;
-  return trail;
+  ParticleDesign smoke = EffectKit::Smoke(count, size, looping, SmokeGrey);
+  smoke._startColor = SmokeGrey.WithAlpha(0.3f);
+  if (looping) smoke._rateOverTime = 45.0f;
+  if (!looping) smoke._bursts = {{0.15f, count}};
+  return smoke;
 }
 
 /// Flies the shell out along its locator's forward, bounces it once and lets it go.
@@ -148,7 +56,7 @@ class FlungShell final : public Component {
 }  // namespace
 
 void WeaponEffects::CannonBall(SceneObject& root) {
-  PutOnShotLayer(root);
+  EffectKit::PutOnShotLayer(root);
   root.Add<RigidBody>({.Mass = 0.5f, .UseGravity = false});
   root.Add<BoxCollider>({.Size = Vector3(0.4f), .IsTrigger = true});
   static const auto ball = MeshAsset::Make([] {
@@ -158,9 +66,9 @@ void WeaponEffects::CannonBall(SceneObject& root) {
         .Build();
   });
   root.Add<MeshRenderer>(ball, Material::Make(Color::White())).Shadows = ShadowMode::None;
-  Streak(root, 0.32f, 0.22f, Fire, Ember);
-  PlacedSound(root, WeaponVoices::CannonFlightClip(), false, 0.8f);
-  ParticleSystem& smoke = Emitter(root, "Smoke", SmokePuff(0, {0.18f, 0.3f}, true));
+  EffectKit::Streak(root, 0.32f, 0.22f, Fire, Ember);
+  EffectKit::PlacedSound(root, WeaponVoices::CannonFlightClip(), false, 0.8f);
+  ParticleSystem& smoke = EffectKit::EmitterAt(root, "Smoke", SmokePuff(0, {0.18f, 0.3f}, true));
   root.Add<Projectile>({._speed = 1100.0f,
                         ._lifeTime = 0.9f,
                         ._isMuzzleActive = true,
@@ -171,7 +79,7 @@ void WeaponEffects::CannonBall(SceneObject& root) {
 }
 
 void WeaponEffects::Bullet(SceneObject& root) {
-  PutOnShotLayer(root);
+  EffectKit::PutOnShotLayer(root);
   root.Add<RigidBody>({.Mass = 0.05f, .UseGravity = false});
   root.Add<BoxCollider>({.Size = Vector3(0.22f), .IsTrigger = true});
   static const auto round = MeshAsset::Make([] {
@@ -180,7 +88,7 @@ void WeaponEffects::Bullet(SceneObject& root) {
         .Build();
   });
   root.Add<MeshRenderer>(round, Material::Make(Color::White())).Shadows = ShadowMode::None;
-  Streak(root, 0.16f, 0.12f, Tracer, Ember);
+  EffectKit::Streak(root, 0.16f, 0.12f, Tracer, Ember);
   root.Add<Projectile>({._speed = 1800.0f,
                         ._lifeTime = 0.34f,
                         ._isMuzzleActive = false,
@@ -201,23 +109,23 @@ void WeaponEffects::Shell(SceneObject& root) {
 }
 
 void WeaponEffects::CannonMuzzle(SceneObject& root) {
-  Emitter(root, "Flash", Flash(Color::Hex(0xFFE9A0), 0.8f, 0.08f));
-  Emitter(root, "Fire", Fireball(18, {1.0f, 3.0f}, {0.2f, 0.4f}));
-  Emitter(root, "Smoke", SmokePuff(10, {0.3f, 0.5f}, false));
+  EffectKit::EmitterAt(root, "Flash", EffectKit::Flash(Color::Hex(0xFFE9A0), 0.8f, 0.08f));
+  EffectKit::EmitterAt(root, "Fire", EffectKit::Fireball(18, {1.0f, 3.0f}, {0.2f, 0.4f}, ShellFire, ShellEmber));
+  EffectKit::EmitterAt(root, "Smoke", SmokePuff(10, {0.3f, 0.5f}, false));
 }
 
 void WeaponEffects::CannonBlast(SceneObject& root) {
-  Emitter(root, "Flash", Flash(Color::Hex(0xFFE9A0), 1.3f, 0.1f));
-  Emitter(root, "Fire", Fireball(36, {2.0f, 6.0f}, {0.45f, 0.8f}));
-  Emitter(root, "Sparks", Sparks(28, 9.0f));
-  Emitter(root, "Smoke", SmokePuff(18, {0.6f, 0.9f}, false));
-  PlacedSound(root, WeaponVoices::CannonBlastClip(), true, 1.0f);
+  EffectKit::EmitterAt(root, "Flash", EffectKit::Flash(Color::Hex(0xFFE9A0), 1.3f, 0.1f));
+  EffectKit::EmitterAt(root, "Fire", EffectKit::Fireball(36, {2.0f, 6.0f}, {0.45f, 0.8f}, ShellFire, ShellEmber));
+  EffectKit::EmitterAt(root, "Sparks", Sparks(28, 9.0f));
+  EffectKit::EmitterAt(root, "Smoke", SmokePuff(18, {0.6f, 0.9f}, false));
+  EffectKit::PlacedSound(root, WeaponVoices::CannonBlastClip(), true, 1.0f);
 }
 
 void WeaponEffects::BulletSpark(SceneObject& root) {
-  Emitter(root, "Flash", Flash(Tracer, 0.7f, 0.07f));
-  Emitter(root, "Sparks", Sparks(14, 6.0f));
-  PlacedSound(root, WeaponVoices::BulletHitClip(), true, 0.7f);
+  EffectKit::EmitterAt(root, "Flash", EffectKit::Flash(Tracer, 0.7f, 0.07f));
+  EffectKit::EmitterAt(root, "Sparks", Sparks(14, 6.0f));
+  EffectKit::PlacedSound(root, WeaponVoices::BulletHitClip(), true, 0.7f);
 }
 
 ParticleDesign WeaponEffects::MinigunFlash() {

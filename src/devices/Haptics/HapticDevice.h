@@ -3,7 +3,7 @@
 
 #include <memory>
 
-struct _SDL_Haptic;
+struct _SDL_Haptic;  // NOLINT(bugprone-reserved-identifier): the library's own name, declared ahead
 
 namespace Gearvolt {
 

@@ -8,8 +8,9 @@
 
 #include "platform/Net/Transport.h"
 
-struct _ENetHost;
-struct _ENetPeer;
+// The library's own names, declared ahead so that its header stays out of ours.
+struct _ENetHost;  // NOLINT(bugprone-reserved-identifier)
+struct _ENetPeer;  // NOLINT(bugprone-reserved-identifier)
 
 namespace Gearvolt {
 

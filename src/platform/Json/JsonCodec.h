@@ -51,9 +51,7 @@ class JsonCodec {
       return value;  // a document of its own, passed through whole
     } else if constexpr (std::is_same_v<T, bool>) {
       return JsonValue::Bool(value);
-    } else if constexpr (std::is_enum_v<T>) {
-      return JsonValue::Integer(static_cast<std::int64_t>(value));
-    } else if constexpr (std::is_integral_v<T>) {
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
       return JsonValue::Integer(static_cast<std::int64_t>(value));
     } else if constexpr (std::is_floating_point_v<T>) {
       return JsonValue::Float(value, std::is_same_v<T, float>);

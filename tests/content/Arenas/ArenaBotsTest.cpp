@@ -1,16 +1,18 @@
-// Bot-only matches on Island and Sumo, headless and seeded: every bot must get about, meet an
-// enemy round the cover and hurt it, and never stand stuck.
+// Bot-only matches in each arena, headless and seeded: every bot must get about, meet an enemy
+// round the cover and hurt it, never stand stuck, and never leave the floor.
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <string>
 
-#include "../../game/Arena/AIPlayer/BotDoubles.h"
+#include "content/Arenas/DepoLayout.h"
 #include "content/Arenas/IslandLayout.h"
 #include "content/Arenas/SumoLayout.h"
 #include "content/Scenes/SceneCatalog.h"
 #include "game/Data/Events/MatchEvents.h"
 #include "platform/Physics/PhysicsWorld.h"
 #include "platform/Scene/SceneLoader.h"
+#include "tests/game/Arena/AIPlayer/BotDoubles.h"
 
 namespace Gearvolt {
 namespace {
@@ -20,21 +22,24 @@ constexpr int Damage = 60;
 
 struct Tally {
   float Travelled = 0.0f;
-  float Nearest = 1e9f;
+  float Nearest = 1e9f;  // the closest it came to any enemy
   int Dealt = 0;
-  int StuckSeconds = 0;
+  int StuckSeconds = 0;  // the longest stretch with no enemy in reach and no way made
 };
 
 struct ArenaCase {
   const char* Scene;
   std::vector<Vector3> Spawns;
-  float MinTravel;
+  float MinTravel;  // Sumo's ring is small: its two bots meet before they have gone far
+  int Seeds;
 };
 
-std::vector<ArenaCase> Cases() {
+ArenaCase Case(const std::string& scene) {
+  if (scene == "Depo") return {"Depo", DepoLayout::SpawnPoints(), 15.0f, 6};
+  if (scene == "Sumo") return {"Sumo", {SumoLayout::TeamASpawnPoint(), SumoLayout::TeamBSpawnPoint()}, 5.0f, 4};
   std::vector<Vector3> island = IslandLayout::TeamASpawnPoints();
   island.insert(island.end(), IslandLayout::TeamBSpawnPoints().begin(), IslandLayout::TeamBSpawnPoints().end());
-  return {{"Island", island, 15.0f}, {"Sumo", {SumoLayout::TeamASpawnPoint(), SumoLayout::TeamBSpawnPoint()}, 5.0f}};
+  return {"Island", island, 15.0f, 4};
 }
 
 class BotMatch {
@@ -121,7 +126,7 @@ class BotMatch {
 
   void Note(std::size_t i, Vector3 before) {
     const Vector3 now = bots[i].Root->GetTransform().Position();
-    if (glm::distance(now, before) < 2.0f) tallies[i].Travelled += glm::distance(now, before);
+    if (glm::distance(now, before) < 2.0f) tallies[i].Travelled += glm::distance(now, before);  // not a respawn
     for (std::size_t j = 0; j < bots.size(); ++j) {
       if (j != i)
         tallies[i].Nearest = std::min(tallies[i].Nearest, glm::distance(now, bots[j].Root->GetTransform().Position()));
@@ -141,25 +146,28 @@ class BotMatch {
   std::vector<Vector3> _spawns;
 };
 
-TEST(ArenaBotsTest, OnIslandAndSumoEveryBotGetsAboutFindsAnEnemyAndHurtsIt) {
-  for (const ArenaCase& arena : Cases()) {
-    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
-      BotMatch match(arena, seed);
-      ASSERT_EQ(match.bots.size(), arena.Spawns.size());
-      match.Play(30.0f);
-      for (std::size_t i = 0; i < match.bots.size(); ++i) {
-        const Tally& t = match.tallies[i];
-        SCOPED_TRACE(std::string(arena.Scene) + ", seed " + std::to_string(seed) + ", bot " + std::to_string(i));
-        EXPECT_GT(t.Travelled, arena.MinTravel);
-        EXPECT_LT(t.Nearest, Reach);
-        EXPECT_GT(t.Dealt, 0);
-        EXPECT_LT(t.StuckSeconds, 5);
-        const Vector3 at = match.bots[i].Root->GetTransform().Position();
-        EXPECT_GT(at.y, -0.5f) << "a bot never leaves the floor";
-      }
+class ArenaBotsTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(ArenaBotsTest, EveryBotGetsAboutFindsAnEnemyAndHurtsIt) {
+  const ArenaCase arena = Case(GetParam());
+  for (int seed = 1; seed <= arena.Seeds; ++seed) {
+    BotMatch match(arena, static_cast<std::uint64_t>(seed));
+    ASSERT_EQ(match.bots.size(), arena.Spawns.size());
+    match.Play(30.0f);
+    for (std::size_t i = 0; i < match.bots.size(); ++i) {
+      const Tally& t = match.tallies[i];
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", bot " + std::to_string(i));
+      EXPECT_GT(t.Travelled, arena.MinTravel);
+      EXPECT_LT(t.Nearest, Reach);
+      EXPECT_GT(t.Dealt, 0);
+      EXPECT_LT(t.StuckSeconds, 5);
+      EXPECT_GT(match.bots[i].Root->GetTransform().Position().y, -0.5f) << "a bot never leaves the floor";
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Arenas, ArenaBotsTest, testing::Values("Depo", "Island", "Sumo"),
+                         [](const testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace
 }  // namespace Gearvolt

@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "../../game/Arena/Combat/Weapons/CombatFixture.h"
 #include "content/Arenas/BotBrain.h"
 #include "content/Arenas/DepoArena.h"
 #include "content/Arenas/DepoLayout.h"
@@ -12,6 +11,7 @@
 #include "game/Arena/AIPlayer/AI_StateManager.h"
 #include "game/Arena/AIPlayer/AI_WeaponController.h"
 #include "platform/Navigation/NavAgent.h"
+#include "tests/game/Arena/Combat/Weapons/CombatFixture.h"
 
 namespace Gearvolt {
 namespace {

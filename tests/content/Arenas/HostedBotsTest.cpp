@@ -4,12 +4,12 @@
 
 #include <map>
 
-#include "../../game/Arena/AIPlayer/BotDoubles.h"
-#include "../../game/Arena/Character/RobotFixture.h"
 #include "content/Arenas/BotBrain.h"
 #include "content/Arenas/DepoArena.h"
 #include "content/Arenas/DepoLayout.h"
 #include "game/Arena/Match/PlayerManager.h"
+#include "tests/game/Arena/AIPlayer/BotDoubles.h"
+#include "tests/game/Arena/Character/RobotFixture.h"
 
 namespace Gearvolt {
 namespace {

@@ -3,7 +3,6 @@
 // a walled arena while anyone drives off Sumo's edge and loses the duel.
 #include <gtest/gtest.h>
 
-#include "../../game/Arena/Character/RobotFixture.h"
 #include "content/Arenas/ArenaGround.h"
 #include "content/Arenas/DepoArena.h"
 #include "content/Arenas/DepoLayout.h"
@@ -15,6 +14,7 @@
 #include "content/Arenas/SumoNavMesh.h"
 #include "game/Data/Events/MatchEvents.h"
 #include "platform/Navigation/NavQuery.h"
+#include "tests/game/Arena/Character/RobotFixture.h"
 
 namespace Gearvolt {
 namespace {

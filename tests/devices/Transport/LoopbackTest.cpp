@@ -15,8 +15,8 @@
 #include <random>
 #include <thread>
 
-#include "../../platform/Net/NetFixture.h"
 #include "devices/Transport/EnetTransport.h"
+#include "tests/platform/Net/NetFixture.h"
 
 namespace Gearvolt {
 namespace {

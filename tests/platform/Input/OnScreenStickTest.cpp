@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../Ui/UiFixture.h"
 #include "platform/Input/OnScreenStick.h"
+#include "tests/platform/Ui/UiFixture.h"
 
 namespace Gearvolt {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "../Ui/UiFixture.h"
 #include "platform/Input/OnScreenStick.h"
 #include "platform/Ui/Button.h"
 #include "platform/Ui/Slider.h"
 #include "platform/Ui/TextField.h"
+#include "tests/platform/Ui/UiFixture.h"
 
 namespace Gearvolt {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 // Robots with the arena features' parts, on peers joined in memory.
 
-#include "../Character/RobotFixture.h"
 #include "game/Arena/Features/BushController.h"
 #include "game/Arena/Features/CharacterVisibilityHandler.h"
 #include "game/Arena/Features/InteractHandler.h"
 #include "platform/Graphics/MeshRenderer.h"
 #include "platform/Physics/RigidBody.h"
+#include "tests/game/Arena/Character/RobotFixture.h"
 
 namespace Gearvolt {
 

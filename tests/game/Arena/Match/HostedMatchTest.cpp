@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "../MatchFixture.h"
 #include "game/Arena/Match/MatchLinks.h"
+#include "tests/game/Arena/MatchFixture.h"
 
 namespace Gearvolt {
 namespace {

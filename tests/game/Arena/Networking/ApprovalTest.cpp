@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "../MatchFixture.h"
 #include "game/Data/Extensions.h"
+#include "tests/game/Arena/MatchFixture.h"
 
 namespace Gearvolt {
 namespace {

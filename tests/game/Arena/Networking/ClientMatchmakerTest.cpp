@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../MatchFixture.h"
 #include "game/Arena/Networking/Client/GoogleSheetsHandler.h"
 #include "game/Data/Events/MenuEvents.h"
+#include "tests/game/Arena/MatchFixture.h"
 
 namespace Gearvolt {
 namespace {

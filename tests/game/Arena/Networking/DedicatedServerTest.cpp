@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "../MatchFixture.h"
+#include "tests/game/Arena/MatchFixture.h"
 
 namespace Gearvolt {
 namespace {

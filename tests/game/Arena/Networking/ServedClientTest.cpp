@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../MatchFixture.h"
+#include "tests/game/Arena/MatchFixture.h"
 
 namespace Gearvolt {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "../../../platform/Ui/UiFixture.h"
 #include "game/Data/Events/MenuEvents.h"
 #include "game/Frontend/Touch/ButtonAnimation.h"
 #include "game/Frontend/Touch/JoystickAreaHandler.h"
 #include "game/Frontend/Touch/ScreenClicker.h"
 #include "platform/Ui/Button.h"
+#include "tests/platform/Ui/UiFixture.h"
 
 namespace Gearvolt {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/Progression/Customize/CustomizeManager.h"
 
-#include "../User/EconomyBoot.h"
 #include "game/Data/Events/MatchEvents.h"
 #include "game/Data/Events/MenuEvents.h"
 #include "game/Data/ItemConversion.h"
 #include "game/Progression/Customize/PaintManager.h"
 #include "game/Progression/User/PlayerDataManager.h"
+#include "tests/game/Progression/User/EconomyBoot.h"
 
 namespace Gearvolt {
 namespace {

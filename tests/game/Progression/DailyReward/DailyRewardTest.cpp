@@ -1,9 +1,9 @@
 #include "game/Progression/DailyReward/DailyRewardHandler.h"
 
-#include "../User/EconomyBoot.h"
 #include "game/Data/Events/ProgressEvents.h"
 #include "game/Progression/Ads/AdMobManager.h"
 #include "game/Progression/Market/UserWalletManager.h"
+#include "tests/game/Progression/User/EconomyBoot.h"
 
 namespace Gearvolt {
 namespace {

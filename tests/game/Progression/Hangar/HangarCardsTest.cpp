@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "../User/EconomyBoot.h"
 #include "game/Data/Events/MenuEvents.h"
 #include "game/Data/ItemConversion.h"
 #include "game/Progression/Customize/CustomizeManager.h"
@@ -11,6 +10,7 @@
 #include "game/Progression/Hangar/UpgradeButton.h"
 #include "game/Progression/Market/UserWalletManager.h"
 #include "platform/Core/Enum.h"
+#include "tests/game/Progression/User/EconomyBoot.h"
 
 namespace Gearvolt {
 namespace {

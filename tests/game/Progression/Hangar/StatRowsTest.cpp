@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "../User/EconomyBoot.h"
 #include "game/Data/Events/MenuEvents.h"
 #include "game/Progression/Hangar/ItemStats.h"
 #include "game/Progression/Hangar/StatModal.h"
+#include "tests/game/Progression/User/EconomyBoot.h"
 
 namespace Gearvolt {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "../User/EconomyBoot.h"
 #include "game/Data/Events/ProgressEvents.h"
 #include "game/Progression/Market/UserWalletManager.h"
+#include "tests/game/Progression/User/EconomyBoot.h"
 
 namespace Gearvolt {
 namespace {

@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "../User/EconomyBoot.h"
 #include "game/Data/Events/MenuEvents.h"
 #include "game/Feedback/Settings.h"
 #include "game/Progression/Market/CoinSplashManager.h"
 #include "game/Progression/Market/UserWalletManager.h"
+#include "tests/game/Progression/User/EconomyBoot.h"
 
 namespace Gearvolt {
 namespace {

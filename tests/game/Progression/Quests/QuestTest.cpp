@@ -1,8 +1,8 @@
 #include "game/Progression/Quests/Quest.h"
 
-#include "../User/EconomyBoot.h"
 #include "game/Data/Events/ProgressEvents.h"
 #include "game/Progression/Market/UserWalletManager.h"
+#include "tests/game/Progression/User/EconomyBoot.h"
 
 namespace Gearvolt {
 namespace {

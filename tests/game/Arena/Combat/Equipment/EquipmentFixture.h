@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 
-#include "../../Character/RobotFixture.h"
 #include "game/Arena/Combat/Equipment/EquipmentItems.h"
 #include "game/Arena/Combat/Equipment/EquipmentManager.h"
 #include "game/Arena/Combat/Equipment/Equipment_Healer.h"
@@ -15,6 +14,7 @@
 #include "platform/Ui/Button.h"
 #include "platform/Ui/Image.h"
 #include "platform/Ui/Label.h"
+#include "tests/game/Arena/Character/RobotFixture.h"
 
 namespace Gearvolt {
 

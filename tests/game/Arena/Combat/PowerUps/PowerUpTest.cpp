@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../../Character/RobotFixture.h"
 #include "game/Arena/AIPlayer/AI_EnemyDetector.h"
 #include "game/Arena/Combat/PowerUps/PowerUp.h"
 #include "game/Arena/Combat/Projectiles/Projectile.h"
@@ -12,6 +11,7 @@
 #include "game/Data/Scriptable/ScriptableData.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Physics/RigidBody.h"
+#include "tests/game/Arena/Character/RobotFixture.h"
 
 namespace Gearvolt {
 namespace {

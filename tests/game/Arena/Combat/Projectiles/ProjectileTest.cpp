@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../Weapons/CombatFixture.h"
+#include "tests/game/Arena/Combat/Weapons/CombatFixture.h"
 
 namespace Gearvolt {
 namespace {

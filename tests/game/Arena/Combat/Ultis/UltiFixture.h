@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 
-#include "../../Character/RobotFixture.h"
 #include "game/Arena/Combat/Projectiles/Projectile.h"
 #include "game/Arena/Combat/Ultis/AtomBombController.h"
 #include "game/Arena/Combat/Ultis/BaseballUltiHitBox.h"
@@ -26,6 +25,7 @@
 #include "platform/Animation/Animator.h"
 #include "platform/Graphics/LineRenderer.h"
 #include "platform/Physics/RigidBody.h"
+#include "tests/game/Arena/Character/RobotFixture.h"
 
 namespace Gearvolt {
 

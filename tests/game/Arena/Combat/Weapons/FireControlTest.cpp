@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "../../../../platform/Ui/UiFixture.h"
 #include "game/Arena/Combat/Weapons/FireControl.h"
 #include "game/Data/Events/MatchEvents.h"
 #include "platform/Input/OnScreenStick.h"
 #include "platform/Ui/Widget.h"
+#include "tests/platform/Ui/UiFixture.h"
 
 namespace Gearvolt {
 namespace {

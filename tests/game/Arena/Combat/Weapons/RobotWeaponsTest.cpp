@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../../Character/RobotFixture.h"
 #include "game/Arena/AIPlayer/AI_WeaponController.h"
 #include "game/Arena/Combat/Projectiles/Projectile.h"
 #include "game/Arena/Combat/Weapons/Cannon.h"
@@ -11,6 +10,7 @@
 #include "game/Data/Events/MatchEvents.h"
 #include "game/Data/Scriptable/ScriptableData.h"
 #include "platform/Physics/RigidBody.h"
+#include "tests/game/Arena/Character/RobotFixture.h"
 
 // The weapons on the robot as the match builds it: its identity arms them, its health takes
 // their hits, its slot gives up its power-up.

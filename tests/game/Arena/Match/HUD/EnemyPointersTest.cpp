@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "../../MatchFixture.h"
 #include "game/Arena/Match/HUD/EnemyPointers.h"
+#include "tests/game/Arena/MatchFixture.h"
 
 namespace Gearvolt {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "../../MatchFixture.h"
 #include "game/Arena/Match/HUD/KillLog.h"
 #include "game/Arena/Match/Result/EndGameAnalyticsHandler.h"
 #include "game/Arena/Match/Result/GameEndPrizeManager.h"
+#include "tests/game/Arena/MatchFixture.h"
 
 // The screens on a phone that hosts its match with bots: the kill feed, the ranking, the prize
 // and the result, from the match's own records.

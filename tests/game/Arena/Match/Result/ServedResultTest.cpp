@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../../MatchFixture.h"
 #include "game/Arena/Match/Result/EndGameAnalyticsHandler.h"
+#include "tests/game/Arena/MatchFixture.h"
 
 // The result on a client of a dedicated match server: its session has ended by the time the
 // panel opens, yet the panel still knows which record was its own.
