@@ -1,7 +1,5 @@
 #include "game/Arena/Match/Respawn/PlayerSpawnManager.h"
 
-#include <algorithm>
-
 #include "game/Arena/Match/Map/MapBase.h"
 #include "game/Arena/Match/Map/MapGenerator.h"
 #include "game/Arena/Match/Scoreboard/ServerGameplayData.h"
@@ -52,19 +50,6 @@ GameMode PlayerSpawnManager::Mode() const {
 
 const std::vector<PlayerData>& PlayerSpawnManager::Players() const { return Room().PlayerDatas; }
 
-std::vector<std::string> PlayerSpawnManager::FreeBotNames(const PlayerTable& taken) const {
-  // Names are shown without their number, so two bots of one name could not be told apart.
-  std::vector<std::string> free;
-  for (const std::string& name : BotNames) {
-    const bool used = std::any_of(taken.Records().begin(), taken.Records().end(), [&name](const PlayerData& record) {
-      const std::string shown = record.DisplayName.value_or("");
-      return shown.compare(0, shown.find('#'), name) == 0;
-    });
-    if (!used) free.push_back(name);
-  }
-  return free.empty() ? BotNames : free;
-}
-
 PlayerData PlayerSpawnManager::MakeBot(const PlayerTable& taken) {
   Random& chance = GetWorld().Chance();
   PlayerData bot;
@@ -75,8 +60,8 @@ PlayerData PlayerSpawnManager::MakeBot(const PlayerTable& taken) {
   bot.Lowerbody = DrawBelowNone<LowerBodyType>(chance);
   bot.Upperbody = DrawBelowNone<UpperBodyType>(chance);
   bot.Weapon = static_cast<WeaponType>(chance.Range(0, 6));
-  const std::vector<std::string> names = FreeBotNames(taken);
-  const std::string name = names.empty() ? std::string("Bot") : names[chance.Range(0, static_cast<int>(names.size()))];
+  const std::string& name =
+      BotNames.empty() ? std::string("Bot") : BotNames[chance.Range(0, static_cast<int>(BotNames.size()))];
   bot.DisplayName = name + "#" + std::to_string(chance.Range(1000, 9999));
   bot.IsAI = true;
   bot.PlayerId = BotPlayerId;

@@ -49,8 +49,6 @@ class PlayerSpawnManager final : public NetworkBehaviour,
 
   /// A bot for an empty place, under an id not yet in `taken`.
   PlayerData MakeBot(const PlayerTable& taken);
-  /// The bot names that no record in `taken` carries yet; every name once all are taken.
-  [[nodiscard]] std::vector<std::string> FreeBotNames(const PlayerTable& taken) const;
   /// Teams by place in the table (alternating in team modes, one each in free-for-all), then
   /// the spawn order shuffled.
   static std::vector<PlayerData> SetPlayerTeams(std::vector<PlayerData> players, GameMode mode, Random& chance);
