@@ -142,16 +142,73 @@ TEST_P(WholeMatch, TwoPlayersAreMatchedSeeEachOtherMoveAndEndWithTheSameTable) {
   EXPECT_TRUE(serverLeft) << "the match server exits once its match is over";
 }
 
-// Fails today: on a server that is no client, a player's shots kill bots but never hurt the
-// other player, so neither can kill the other. Switch it on with the mend.
-TEST_F(OnlineMatch, DISABLED_PlayersOnADedicatedServerKillEachOther) {
+/// Renames the player through the profile panel, as a player does before a first match.
+bool Rename(Player& player, const std::string& name) {
+  if (!player.WaitFor("ProfileCard", 30.0) || !player.Tap("ProfileCard")) return false;
+  if (!player.WaitFor("NicknameField", 5.0) || !player.Tap("NicknameField")) return false;
+  player.Ask("type " + name);
+  if (!player.Tap("ApplyNameButton")) return false;
+  player.Wait(0.5);
+  return player.Tap("CloseProfilePanelButton");
+}
+
+/// The names of what the player's screen shows, for a failure's message.
+std::string Shown(Player& player) {
+  std::string names;
+  for (const SeenWidget& widget : player.Screen()) names += widget.Name + " ";
+  return names;
+}
+
+/// The player's kill feed, line by line, for a failure's message.
+std::string Feed(Player& player) {
+  const std::vector<std::string> killers = player.Texts("KillerName");
+  const std::vector<std::string> deads = player.Texts("DeadName");
+  std::string lines;
+  for (std::size_t i = 0; i < killers.size() && i < deads.size(); ++i) lines += killers[i] + " > " + deads[i] + "; ";
+  return lines;
+}
+
+/// Whether the player's kill feed shows a line of `killer` wrecking `dead`.
+bool FeedShows(Player& player, const std::string& killer, const std::string& dead) {
+  const std::vector<std::string> killers = player.Texts("KillerName");
+  const std::vector<std::string> deads = player.Texts("DeadName");
+  for (std::size_t i = 0; i < killers.size() && i < deads.size(); ++i) {
+    if (killers[i] == killer && deads[i] == dead) return true;
+  }
+  return false;
+}
+
+/// The kills that a player's result table gives the row of `name`.
+int KillsOf(Player& player, const std::string& name) {
+  const std::vector<std::string> names = player.Texts("Name");
+  const std::vector<std::string> kills = player.Texts("Kills");
+  for (std::size_t i = 0; i < names.size() && i < kills.size(); ++i) {
+    if (names[i] == name) return Number(kills[i]);
+  }
+  return -1;
+}
+
+TEST_F(OnlineMatch, PlayersOnADedicatedServerKillEachOtherAndBothScreensTellIt) {
   StartBackend(100);
   Player& alice = Join();
   Player& bob = Join();
+  ASSERT_TRUE(Rename(alice, "Alice"));
+  ASSERT_TRUE(Rename(bob, "Bob"));
   ASSERT_TRUE(SearchTogether()) << Backend->Errors();
   ASSERT_TRUE(Hunt(alice, bob, 60.0)) << "Alice kills Bob";
   EXPECT_GE(Number(alice.Widget("KillCountLabel")->Text), 1) << "and her screen counts it";
+  for (Player* player : {&alice, &bob}) EXPECT_TRUE(FeedShows(*player, "Alice", "Bob")) << Feed(*player);
   ASSERT_TRUE(Hunt(bob, alice, 60.0)) << "Bob kills Alice";
+  EXPECT_GE(Number(bob.Widget("KillCountLabel")->Text), 1);
+  for (Player* player : {&alice, &bob}) EXPECT_TRUE(FeedShows(*player, "Bob", "Alice")) << Feed(*player);
+
+  ASSERT_TRUE(alice.WaitFor("ResultLabel", 90.0)) << Shown(alice);
+  ASSERT_TRUE(bob.WaitFor("ResultLabel", 10.0)) << Shown(bob);
+  for (Player* player : {&alice, &bob}) {
+    EXPECT_GE(KillsOf(*player, "Alice"), 1) << "both tables count Alice's kill";
+    EXPECT_GE(KillsOf(*player, "Bob"), 1) << "and Bob's";
+    EXPECT_EQ(Number(player->Widget("PrizeLabel")->Text), ExpectedPrize(*player)) << "the kills pay";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Network, WholeMatch, ::testing::Values(false, true),

@@ -22,6 +22,7 @@
 #include "game/Arena/Character/NetworkIdentity.h"
 #include "game/Arena/Character/PlayerCombatHandler.h"
 #include "game/Arena/Combat/Weapons/WeaponHandler.h"
+#include "game/Data/Database.h"
 #include "platform/Graphics/LineRenderer.h"
 #include "platform/Ui/Label.h"
 #include "platform/Ui/Slider.h"
@@ -157,6 +158,11 @@ void RobotTemplate::AddHealth(SceneObject& root) {
   health._immunityVFX = Find(root, "SpawnShield");
   health._frostInAudioClip = RobotVoices::FrostIn();
   health._frostOutAudioClip = RobotVoices::FrostOut();
+  // Fire and ice hurt by the shared balance, as every weapon does.
+  if (const Database* data = Database::Instance.Get()) {
+    health._burnPowerUpSO = data->BurnPowerUpSO;
+    health._frozenPowerUpSO = data->FrozenPowerUpSO;
+  }
   auto& handler = root.Add<PlayerHealthHandler>(health);
   handler._healthSlider = FindPart<Slider>(root, "HealthBar");
   handler._regenerationVFX = FindPart<ParticleSystem>(root, "HealFX");

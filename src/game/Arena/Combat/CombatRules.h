@@ -57,6 +57,8 @@ class CombatRules {
   [[nodiscard]] static bool IsActingPeer(const PlayerData& robot, ClientId localClientId, bool isServer);
   /// A server call about `robot` counts only from the client that owns it; a bot has none.
   [[nodiscard]] static bool IsFromOwner(const PlayerData& robot, ClientId sender);
+  /// Frost, burn, visibility and pick-up calls count only from the server itself.
+  [[nodiscard]] static bool IsFromServer(ClientId sender) { return sender == ServerClientId; }
   /// A human's damage while the damage boost may be on: boost × damage, truncated toward zero.
   [[nodiscard]] static int BoostedDamage(int damage, bool boostActive, float multiplier);
 

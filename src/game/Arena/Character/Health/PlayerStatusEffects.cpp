@@ -2,6 +2,7 @@
 
 #include "game/Arena/Character/Health/PlayerHealthHandler.h"
 #include "game/Arena/Character/NetworkIdentity.h"
+#include "game/Arena/Combat/CombatRules.h"
 #include "game/Data/Events/MatchEvents.h"
 #include "game/Feedback/Settings.h"
 #include "platform/Audio/AudioSource.h"
@@ -34,7 +35,7 @@ void PlayerHealthHandler::Frost(int hitterUniqueId) {
 }
 
 void PlayerHealthHandler::OnFrostRequest() {
-  if (RpcSenderId() == ServerClientId) FrostClientRpc();
+  if (CombatRules::IsFromServer(RpcSenderId())) FrostClientRpc();
 }
 
 void PlayerHealthHandler::OnFrost() {
@@ -91,7 +92,7 @@ Routine PlayerHealthHandler::BurnRoutine() {
 }
 
 void PlayerHealthHandler::OnBurnRequest() {
-  if (RpcSenderId() == ServerClientId) BurnEffectClientRpc();
+  if (CombatRules::IsFromServer(RpcSenderId())) BurnEffectClientRpc();
 }
 
 void PlayerHealthHandler::OnBurnEffect() {

@@ -92,7 +92,9 @@ IDamageable* CharacterUpperBodyController::NearestEnemy() const {
 
 void CharacterUpperBodyController::LateUpdate() {
   Transform* body = UpperBody();
-  if (!body) return;
+  // Every other peer's copy turns with the owner's heading as it arrives; holding it here
+  // would leave the server's copy of each shot flying the way the robot first faced.
+  if (!body || (_identity && !_identity->IsLocalPlayer())) return;
   body->SetRotation(_isWeaponHandleOn ? FromEuler({0.0f, _rotation, 0.0f}) : _lastLookRotation);
   if (_isWeaponHandleOn) DrawAimLine(*body);
 }

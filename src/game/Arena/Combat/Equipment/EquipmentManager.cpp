@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Arena/Character/NetworkIdentity.h"
+#include "game/Arena/Combat/CombatRules.h"
 #include "game/Arena/Combat/Equipment/EquipmentBase.h"
 #include "platform/Scene/World.h"
 #include "platform/Ui/Button.h"
@@ -62,7 +63,7 @@ void EquipmentManager::Use(EquipmentBase& item) {
 
 void EquipmentManager::OnUseRequest(int level) {
   if (!IsServer() || !_playerIdentity) return;
-  if (static_cast<int>(static_cast<std::uint32_t>(RpcSenderId())) != _playerIdentity->GetUniqueID()) return;
+  if (!CombatRules::IsFromOwner(_playerIdentity->Record(), RpcSenderId())) return;
   EquipmentBase* item = ItemOf(_playerIdentity->Record().Equipment);
   if (!item || level < 1 || level > std::max(1, item->MaxLevel())) return;
   const double now = GetWorld().Time().Time;

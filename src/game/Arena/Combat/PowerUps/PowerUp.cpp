@@ -2,6 +2,7 @@
 
 #include "game/Arena/Character/PlayerCombatHandler.h"
 #include "game/Arena/Character/PlayerIdentity.h"
+#include "game/Arena/Combat/CombatRules.h"
 #include "game/Data/Events/MatchEvents.h"
 #include "game/Feedback/Settings.h"
 #include "platform/Audio/AudioSource.h"
@@ -47,7 +48,7 @@ Routine PowerUp::Respawn() {
 }
 
 void PowerUp::OnInteractRequest(int interactedPlayerId) {
-  if (RpcSenderId() == ServerClientId) InteractEnterClientRpc(interactedPlayerId);
+  if (CombatRules::IsFromServer(RpcSenderId())) InteractEnterClientRpc(interactedPlayerId);
 }
 
 void PowerUp::OnInteractEnter(int interactedPlayerId) {

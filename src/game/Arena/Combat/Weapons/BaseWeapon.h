@@ -58,6 +58,8 @@ class BaseWeapon : public NetworkBehaviour, public AI_BaseWeapon {
   [[nodiscard]] bool FromOwner() const;
   /// Damage of a human's shot from the asset's damage, with the damage boost.
   [[nodiscard]] int BoostedDamage(int damage) const;
+  /// The factor this copy's damage boost gives now: 1 while it is off.
+  [[nodiscard]] float ActiveBoost() const { return IsPowerUpEquipmentActive ? PowerUpEquipmentMultiplier : 1.0f; }
 
   WeaponType _weapon;
   float _weaponRadius;

@@ -96,7 +96,7 @@ void Cannon::SpawnVolley(int damage, float damageAreaRadius) {
 void Cannon::OnProjectileActionServer(int damage, float damageAreaRadius) {
   if (!FromOwner() || !Asset()) return;
   const ShotClaim claim = ShotLimit::Bound({damage, damageAreaRadius}, _levels, _carrier->Record(), Asset()->Damage,
-                                           Asset()->DamageAreaRadius);
+                                           Asset()->DamageAreaRadius, ActiveBoost());
   OnProjectileActionSyncClientRpc(claim.Damage, claim.DamageAreaRadius);
   ShowShot(claim.Damage, claim.DamageAreaRadius);
 }

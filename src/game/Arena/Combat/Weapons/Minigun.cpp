@@ -125,8 +125,9 @@ void Minigun::OnFingerDownClient() {
 
 void Minigun::OnSpawnProjectileServer(int damage) {
   if (!FromOwner() || !Asset()) return;
-  const int bounded =
-      ShotLimit::Bound({damage, BulletRadius}, _levels, _carrier->Record(), Asset()->Damage, BulletRadius).Damage;
+  const int bounded = ShotLimit::Bound({damage, BulletRadius}, _levels, _carrier->Record(), Asset()->Damage,
+                                       BulletRadius, ActiveBoost())
+                          .Damage;
   HandleFire(bounded);
   SpawnProjectileClientRpc(bounded);
 }

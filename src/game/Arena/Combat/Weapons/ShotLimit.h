@@ -26,11 +26,13 @@ class ShotLimit {
   ShotLimit() = delete;
 
   /// The damage of the record's weapon level (bounded by its table; the asset's damage when
-  /// there is none), times the largest damage boost its equipment can give.
-  [[nodiscard]] static int MaxDamage(LevelTables data, const PlayerData& record, int assetDamage);
+  /// there is none), times `boost`: the factor of the server's copy of the weapon while its
+  /// boost is on, else 1. A robot whose record carries no damage boost gets none, and no factor
+  /// counts above the largest of the boost's table.
+  [[nodiscard]] static int MaxDamage(LevelTables data, const PlayerData& record, int assetDamage, float boost = 1.0f);
   /// The claim with damage in [0, MaxDamage] and radius in [0, assetRadius].
   [[nodiscard]] static ShotClaim Bound(ShotClaim claim, LevelTables data, const PlayerData& record, int assetDamage,
-                                       float assetRadius);
+                                       float assetRadius, float boost = 1.0f);
 };
 
 }  // namespace Gearvolt

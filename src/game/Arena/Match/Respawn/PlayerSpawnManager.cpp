@@ -1,5 +1,7 @@
 #include "game/Arena/Match/Respawn/PlayerSpawnManager.h"
 
+#include <algorithm>
+
 #include "game/Arena/Match/Map/MapBase.h"
 #include "game/Arena/Match/Map/MapGenerator.h"
 #include "game/Arena/Match/Scoreboard/ServerGameplayData.h"
@@ -50,6 +52,22 @@ GameMode PlayerSpawnManager::Mode() const {
 
 const std::vector<PlayerData>& PlayerSpawnManager::Players() const { return Room().PlayerDatas; }
 
+std::string PlayerSpawnManager::FreshBotName(const PlayerTable& taken, Random& chance) const {
+  if (BotNames.empty()) return "Bot";
+  std::vector<int> uses(BotNames.size(), 0);
+  for (const PlayerData& record : taken.Records()) {
+    const std::string shown = StringExtensions::GetDisplayNameFromUsername(record.DisplayName);
+    const auto found = std::find(BotNames.begin(), BotNames.end(), shown);
+    if (found != BotNames.end()) ++uses[static_cast<std::size_t>(found - BotNames.begin())];
+  }
+  const int fewest = *std::min_element(uses.begin(), uses.end());
+  std::vector<std::size_t> pool;
+  for (std::size_t i = 0; i < uses.size(); ++i) {
+    if (uses[i] == fewest) pool.push_back(i);
+  }
+  return BotNames[pool[static_cast<std::size_t>(chance.Range(0, static_cast<int>(pool.size())))]];
+}
+
 PlayerData PlayerSpawnManager::MakeBot(const PlayerTable& taken) {
   Random& chance = GetWorld().Chance();
   PlayerData bot;
@@ -60,8 +78,7 @@ PlayerData PlayerSpawnManager::MakeBot(const PlayerTable& taken) {
   bot.Lowerbody = DrawBelowNone<LowerBodyType>(chance);
   bot.Upperbody = DrawBelowNone<UpperBodyType>(chance);
   bot.Weapon = static_cast<WeaponType>(chance.Range(0, 6));
-  const std::string& name =
-      BotNames.empty() ? std::string("Bot") : BotNames[chance.Range(0, static_cast<int>(BotNames.size()))];
+  const std::string name = FreshBotName(taken, chance);
   bot.DisplayName = name + "#" + std::to_string(chance.Range(1000, 9999));
   bot.IsAI = true;
   bot.PlayerId = BotPlayerId;

@@ -47,7 +47,8 @@ class PlayerSpawnManager final : public NetworkBehaviour,
   /// The match records, in spawn order.
   [[nodiscard]] const std::vector<PlayerData>& Players() const;
 
-  /// A bot for an empty place, under an id not yet in `taken`.
+  /// A bot for an empty place, under an id not yet in `taken`, named from the list with a name
+  /// that the fewest robots of `taken` carry, so that names repeat only once all are used.
   PlayerData MakeBot(const PlayerTable& taken);
   /// Teams by place in the table (alternating in team modes, one each in free-for-all), then
   /// the spawn order shuffled.
@@ -62,6 +63,7 @@ class PlayerSpawnManager final : public NetworkBehaviour,
   void OnNetworkDespawn() override;
 
  private:
+  [[nodiscard]] std::string FreshBotName(const PlayerTable& taken, Random& chance) const;
   void HandlePlayerRespawn(int clientId, int hitterPlayer);
   Routine SpawnWithDelay(int clientId);
   void SpawnPlayerWithID(int clientId);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "CombatFixture.h"
 
 namespace Gearvolt {
@@ -118,15 +120,18 @@ TEST(Minigun, TheServerHoldsABurstClaimToTheLevelAndBoost) {
   equipment.Data_PowerUp.Level_DamageMultiplier = {1.25f, 1.5f};
   struct Case {
     int Claimed;
+    float Boost;  // the factor of the server's copy of the weapon; 1 while its boost is off
     int Allowed;
   };
-  for (const Case& c : {Case{60, 60}, Case{75, 75}, Case{76, 75}, Case{-5, 0}}) {
-    EXPECT_EQ(ShotLimit::Bound({c.Claimed, 1.0f}, {&weapons, &equipment}, record, 40, 1.0f).Damage, c.Allowed)
-        << c.Claimed;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Case& c : {Case{60, 1.0f, 50}, Case{75, 1.5f, 75}, Case{76, 1.5f, 75}, Case{75, 1.25f, 62},
+                        Case{-5, 1.5f, 0}, Case{200, 9.0f, 75}, Case{60, nan, 50}}) {
+    EXPECT_EQ(ShotLimit::Bound({c.Claimed, 1.0f}, {&weapons, &equipment}, record, 40, 1.0f, c.Boost).Damage, c.Allowed)
+        << c.Claimed << " at " << c.Boost;
   }
   record.Equipment = EquipmentType::Healer;
   record.WeaponLevel = 99;  // beyond the table: its last level
-  EXPECT_EQ(ShotLimit::MaxDamage({&weapons, &equipment}, record, 40), 50);
+  EXPECT_EQ(ShotLimit::MaxDamage({&weapons, &equipment}, record, 40, 1.5f), 50) << "no boost without the item";
   EXPECT_EQ(ShotLimit::MaxDamage({}, record, 40), 40);
 
   const NetworkObjectId shooter = arena.Spawn(ArmedHuman(1, WeaponType::Minigun), {0.0f, 0.0f, 0.0f});
