@@ -164,7 +164,8 @@ void FeedLine(SceneObject& line) {
 
 void Feed(SceneObject& root) {
   RectTransform& anchor = UiBuild::Node(root, "KillFeed");
-  anchor.Anchor({1.0f, 0.0f}).Place({-16.0f, 14.0f}, {420.0f, 0.0f});
+  // Below the top bar, so that no line covers the team scores or the duel's plates at any width.
+  anchor.Anchor({1.0f, 0.0f}).Place({-16.0f, 136.0f}, {400.0f, 0.0f});
   auto& list = anchor.Object().Add<ListLayout>();
   list.Spacing = 6.0f;
   list.FitContent = true;

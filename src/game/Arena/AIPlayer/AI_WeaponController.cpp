@@ -52,7 +52,22 @@ void AI_WeaponController::LateUpdate() {
   SceneObject* upperBody = _upperBody.Get();
   const Transform* target = _enemyDetector ? _enemyDetector->TargetEnemy() : nullptr;
   if (!upperBody || !target || !_enemyDetector->IsEnemyInRange()) return;
-  Tweens::LookAtYaw(upperBody->GetTransform(), target->Position() + botAccuracy, _upperBodyLookDelay);
+  Tweens::LookAtYaw(upperBody->GetTransform(), Led(*target) + botAccuracy, _upperBodyLookDelay);
+}
+
+Vector3 AI_WeaponController::Led(const Transform& target) {
+  const Vector3 at = target.Position();
+  const float step = GetWorld().Time().DeltaTime;
+  // A new target, or one that jumped (a portal, a respawn), is aimed at where it stands.
+  const Vector3 moved = at - _ledFrom;
+  if (&target != _ledTarget || step <= 0.0f || glm::length(moved) > 1.0f) {
+    _ledVelocity = Vector3(0.0f);
+  } else {
+    _ledVelocity = glm::mix(_ledVelocity, Vector3(moved.x, 0.0f, moved.z) / step, 0.2f);
+  }
+  _ledTarget = &target;
+  _ledFrom = at;
+  return at + _ledVelocity * _leadSeconds;
 }
 
 Routine AI_WeaponController::RandomLook() {

@@ -19,6 +19,8 @@ struct AI_WeaponControllerDesign {
   float _weaponCooldown = 0.5f;
   /// Metres: the largest aim error along each horizontal axis.
   float _aiAccuracy = 0.8f;
+  /// Seconds ahead of a moving target that the aim is taken; 0 aims where it stands.
+  float _leadSeconds = 0.0f;
 };
 
 class AI_WeaponController final : public Component, public Designed<AI_WeaponControllerDesign> {
@@ -43,12 +45,17 @@ class AI_WeaponController final : public Component, public Designed<AI_WeaponCon
   [[nodiscard]] bool MayPress() const;
   Routine PressAgain();
   Routine RandomLook();
+  /// Where the target will be `_leadSeconds` from now, at the pace it kept over the last frame.
+  [[nodiscard]] Vector3 Led(const Transform& target);
 
   AI_BaseWeapon* _aiBaseWeapon = nullptr;
   Handle<Component> _aiBaseWeaponAlive;
   AI_EnemyDetector* _enemyDetector = nullptr;
   AI_StateManager* _stateManager = nullptr;
   Vector3 botAccuracy{0.0f};
+  const Transform* _ledTarget = nullptr;
+  Vector3 _ledFrom{0.0f};
+  Vector3 _ledVelocity{0.0f};
 };
 
 }  // namespace Gearvolt

@@ -38,7 +38,17 @@ void CharacterVisibilityHandler::CheckVisibilty(std::uint64_t clientId, bool isV
     return;
   }
   if (isVisible && _hiderObjectCount <= 0) SetVisible();
-  if (!isVisible && _hiderObjectCount >= 1) SetInvisible();
+  if (!isVisible && _hiderObjectCount >= 1 && !IsBesideHidingPlayer()) SetInvisible();
+}
+
+bool CharacterVisibilityHandler::IsBesideHidingPlayer() const {
+  // The player may already be hiding with this robot in reach when the robot's own hiding is told.
+  for (const CharacterVisibilityHandler* own : GetWorld().FindAll<CharacterVisibilityHandler>()) {
+    if (own == this || !own->_isHiding || !own->IsOwnRobot()) continue;
+    const auto& near = own->_visibilityHandlerContainer;
+    if (std::find(near.begin(), near.end(), this) != near.end()) return true;
+  }
+  return false;
 }
 
 void CharacterVisibilityHandler::SetVisible() {

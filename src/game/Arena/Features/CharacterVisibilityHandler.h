@@ -52,6 +52,8 @@ class CharacterVisibilityHandler final : public NetworkBehaviour,
  private:
   /// Whether this peer plays the robot as its own, and so never hides it.
   [[nodiscard]] bool IsOwnRobot() const;
+  /// Whether this peer's player hides with this robot inside its reach, and so keeps seeing it.
+  [[nodiscard]] bool IsBesideHidingPlayer() const;
   void EntryStep();
   void ExitStep();
   void SwitchOffDrawing(SceneObject& part);

@@ -7,11 +7,14 @@ namespace {
 /// A bot with a 6 m reach; its enemy stands inside it or out of it.
 class TriggerTest : public BotTest {
  protected:
-  void Start(Vector3 enemyAt, float accuracy = 0.0f) {
+  void Start(Vector3 enemyAt, float accuracy = 0.0f, float lead = 0.0f) {
     bot = MakeBot(world, {.Id = 1000,
                           .Reach = 6.0f,
                           .Brain = {.multiplyBy = 0.0f},
-                          .Trigger = {._upperBodyLookDelay = 0.1f, ._weaponCooldown = 0.5f, ._aiAccuracy = accuracy},
+                          .Trigger = {._upperBodyLookDelay = 0.1f,
+                                      ._weaponCooldown = 0.5f,
+                                      ._aiAccuracy = accuracy,
+                                      ._leadSeconds = lead},
                           .Detector = {.ClosestEnemy = [this](Transform&, int) { return &Enemy(); }}});
     enemy = MakeBot(world, {.Id = 1001, .At = enemyAt});
     bot.Agent->Speed = 0.0f;  // it stands and shoots
@@ -70,6 +73,21 @@ TEST_F(TriggerTest, AFrostEndsTheChainUntilTheNextChoice) {
   bot.Detector->CheckEnemy();
   Seconds(0.6f);
   EXPECT_EQ(bot.Gun->Presses, frozen + 2);
+}
+
+TEST_F(TriggerTest, LeadsATargetThatCrossesItsSightAndAimsStraightAtOneThatJumps) {
+  // The enemy crosses 4 m ahead at 4 m/s: half a second of lead aims 2 m before it.
+  Start({-2, 0, 4}, 0.0f, 0.5f);
+  for (int frame = 0; frame < 30; ++frame) {
+    Enemy().SetPosition({-2.0f + 4.0f * static_cast<float>(frame + 1) / 60.0f, 0.0f, 4.0f});
+    Frames(1);
+  }
+  // Straight ahead of the enemy would be 26.6 degrees; the turn lags a little behind the aim.
+  EXPECT_GT(Yaw(), 15.0f);
+  EXPECT_LT(Yaw(), 30.0f);
+  Enemy().SetPosition({-3.0f, 0.0f, 4.0f});  // a portal's snap is no pace to lead
+  Frames(20);
+  EXPECT_NEAR(Yaw(), -36.9f, 2.0f);
 }
 
 TEST_F(TriggerTest, AfterGameOverNoPressReachesTheWeapon) {

@@ -69,7 +69,8 @@ TEST(BushVisibilityTest, APlayerNeverLosesSightOfTheirOwnRobotButItsEnemiesDo) {
   RobotPeer& player = *arena.Clients.front();
   const ClientId playerId = player.Manager.LocalClientId();
   const NetworkObjectId mine = arena.Spawn(Record(static_cast<int>(playerId)), playerId);
-  const NetworkObjectId hostBot = arena.Spawn(Record(1000, Teams::TeamB));
+  // In a bush of its own, out of the player's reach: a bot hiding beside the player would show.
+  const NetworkObjectId hostBot = arena.Spawn(Record(1000, Teams::TeamB), ServerClientId, {0, 0, 10});
   for (NetworkObjectId robot : {mine, hostBot}) arena.Server->Part<InteractHandler>(robot).Invisible();
   arena.Run(4);
   EXPECT_TRUE(Shown(player, mine));
@@ -102,6 +103,12 @@ TEST(BushVisibilityTest, AHiderSeesTheHiddenRobotsNearItUntilEitherMovesOn) {
   ASSERT_TRUE(Shown(player, lurker));
   own.ReachExit(Visibility(player, lurker));
   EXPECT_FALSE(Shown(player, lurker)) << "moving out of reach loses it too";
+  own.ReachEnter(Visibility(player, lurker));
+  arena.Server->Part<InteractHandler>(lurker).Visible();
+  arena.Run(3);
+  arena.Server->Part<InteractHandler>(lurker).Invisible();
+  arena.Run(3);
+  EXPECT_TRUE(Shown(player, lurker)) << "a robot that hides beside the hiding player stays in sight";
 }
 
 }  // namespace
