@@ -40,6 +40,8 @@ class RpcBase {
   /// Decodes the arguments and runs the handler; false, without running it, when they are
   /// malformed, out of range or followed by stray bytes.
   virtual bool Invoke(ByteReader& arguments) = 0;
+  /// Whether `arguments` would be taken, without running the handler.
+  virtual bool Decodes(ByteReader& arguments) const = 0;
 
  protected:
   /// Sends encoded arguments: to the server, or to `targets` (every client when null).
@@ -66,6 +68,11 @@ class RpcOf : public RpcBase {
     if (arguments.Failed() || !arguments.AtEnd()) return false;
     std::apply(_handler, std::move(values));
     return true;
+  }
+
+  bool Decodes(ByteReader& arguments) const override {
+    [[maybe_unused]] std::tuple<std::decay_t<Args>...> values{NetCodec<std::decay_t<Args>>::Read(arguments)...};
+    return !arguments.Failed() && arguments.AtEnd();
   }
 
  protected:
