@@ -12,6 +12,7 @@ class HangarParts {
   HangarParts() = delete;
 
   static constexpr Vector2 CardSize{216.0f, 444.0f};
+  static constexpr float RobotStatsWidth = 300.0f;
 
   /// One item's card, with its upgrade button, at the end of `row`.
   static void Card(SceneObject& row, Item item);

@@ -11,6 +11,7 @@
 #include "game/Progression/Hangar/HangarTabs.h"
 #include "game/Progression/Hangar/ItemPanelManager.h"
 #include "platform/Core/Enum.h"
+#include "platform/Graphics/Camera.h"
 #include "platform/Scene/Routine.h"
 #include "platform/Ui/Layout.h"
 #include "platform/Ui/ScrollView.h"
@@ -22,6 +23,29 @@ constexpr float RightWidth = 700.0f;
 constexpr float TabsTop = 124.0f;
 constexpr float ListTop = 216.0f;
 constexpr Vector3 RobotSpot{-1.7f, 0.46f, 0.5f};  // on the podium, which follows the robot
+
+/// How much of the screen's height the robot takes where it stands at `RobotSpot`.
+constexpr float RobotHeightShare = 0.36f;
+
+/// Where the robot stands: in the middle of the floor that the stats panel and the shelf leave
+/// free at this screen's shape, and as far back as it must to fit in it.
+Vector3 RobotSpotFor(const UiSystem* ui) {
+  const Camera* eye = Camera::Main();
+  if (!ui || !eye || ui->ScreenSize().y <= 0.0f) return RobotSpot;
+  const Vector2 screen = ui->ScreenSize();
+  const float aspect = screen.x / screen.y;
+  const float units = std::max(1280.0f / screen.x, 720.0f / screen.y);  // reference units a pixel
+  const float freeLeft = 24.0f + HangarParts::RobotStatsWidth, freeRight = screen.x * units - 24.0f - RightWidth;
+  const float fit = RobotHeightShare * screen.y / (0.9f * (freeRight - freeLeft) / units);
+  const Vector3 eyeAt = eye->GetTransform().Position();
+  Vector3 spot = RobotSpot;
+  spot.z = eyeAt.z + (RobotSpot.z - eyeAt.z) * std::max(1.0f, fit);
+  const Vector3 seen = eye->WorldToViewport(spot, aspect);
+  const ViewRay ray = eye->ViewportPointToRay({(freeLeft + freeRight) * 0.5f / (screen.x * units), seen.y}, aspect);
+  if (std::abs(ray.Direction.z) < 1e-4f) return RobotSpot;
+  spot.x = ray.Origin.x + ray.Direction.x * (spot.z - ray.Origin.z) / ray.Direction.z;
+  return spot;
+}
 
 struct TabLook {
   Item_Type Kind;
@@ -99,13 +123,15 @@ void Tab(SceneObject& right, const TabLook& look, int index, SceneObject& row) {
 class HangarDoor final : public Component {
  public:
   std::vector<Handle<SceneObject>> MenuParts;
+  const UiSystem* Ui = nullptr;
 
  protected:
   void OnEnable() override {
     Show(false);
     if (CharacterHangarPositionChanger::HasInstance()) {
       CharacterHangarPositionChanger& stage = *CharacterHangarPositionChanger::Instance;
-      for (auto& place : stage.LowerBodyHangarPositions) place.second = RobotSpot;  // beside the shelf
+      const Vector3 spot = RobotSpotFor(Ui);
+      for (auto& place : stage.LowerBodyHangarPositions) place.second = spot;
       stage.ChangeCharacterHangarPosition();
     }
     StartRoutine(SelectWeapons());
@@ -158,7 +184,7 @@ void HangarScreens::Hangar(World& world, const GameServices& services, SceneObje
   title.Tint = Style::Yellow;
   title.Horizontal = HorizontalAlign::Left;
   RectTransform& right = UiBuild::Node(screen.Object(), "HangarShelf");
-  right.Anchor({1.0f, 0.0f}).Place({-24.0f, 0.0f}, {RightWidth, 720.0f});
+  right.Anchor({1.0f, 0.5f}).Place({-24.0f, 0.0f}, {RightWidth, 720.0f});  // in the middle of a tall screen
   int index = 0;
   for (const TabLook& look : Tabs) {
     SceneObject& row = CardRow(right.Object(), look.Kind);
@@ -170,6 +196,7 @@ void HangarScreens::Hangar(World& world, const GameServices& services, SceneObje
   HangarParts::ItemPanel(canvas, stats);
   PaintPreview(world);
   auto& door = screen.Object().Add<HangarDoor>();
+  door.Ui = services.Ui;
   for (const char* name : {"MenuHome", "SettingsButton", "ProfileCard", "DeveloperCorner"})
     door.MenuParts.push_back(MenuParts::Named(world, name));
   SceneObject* shown = &screen.Object();

@@ -132,20 +132,20 @@ namespace Gearvolt {
 
 void HangarParts::RobotStats(SceneObject& screen, MainStatRows& rows) {
   Image& panel = UiBuild::Add<Image>(screen, "RobotStats", Style::Panel(Style::Navy.WithAlpha(0.86f)));
-  panel.Box().Anchor({0.0f, 0.0f}).Place({24.0f, 120.0f}, {300.0f, 580.0f});
+  panel.Box().Anchor({0.0f, 0.5f}).Place({24.0f, 50.0f}, {RobotStatsWidth, 580.0f});  // as the shelf, mid-screen
   panel.Touchable = false;
   Label& caption = Style::Text(panel.Object(), "RobotStatsTitle", "YOUR ROBOT", 26.0f);
-  caption.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 16.0f}, {280.0f, 36.0f});
+  caption.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 16.0f}, {RobotStatsWidth - 20.0f, 36.0f});
   caption.Tint = Style::Yellow;
   RectTransform& list = UiBuild::Node(panel.Object(), "RobotStatRows");
-  list.Anchor({0.5f, 0.0f}).Place({0.0f, 60.0f}, {276.0f, 504.0f});
+  list.Anchor({0.5f, 0.0f}).Place({0.0f, 60.0f}, {RobotStatsWidth - 24.0f, 504.0f});
   auto& layout = list.Object().Add<ListLayout>();
   layout.Spacing = 6.0f;
   Handle<StatModal>* slots[] = {&rows.Health,      &rows.Armor,      &rows.MoveSpeed,   &rows.AttackDamage,
                                 &rows.AttackSpeed, &rows.UltiDamage, &rows.UltiCooldown};
   int index = 0;
   for (Handle<StatModal>* slot : slots) {
-    *slot = StatRow(list.Object(), "RobotStat_" + std::to_string(index++), {276.0f, 66.0f}, true);
+    *slot = StatRow(list.Object(), "RobotStat_" + std::to_string(index++), {RobotStatsWidth - 24.0f, 66.0f}, true);
   }
 }
 

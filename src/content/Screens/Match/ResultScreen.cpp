@@ -3,6 +3,7 @@
 #include "content/Screens/Match/MatchScreens.h"
 #include "game/Arena/Match/Result/EndGameAnalyticsHandler.h"
 #include "game/Progression/User/AvatarPickManager.h"
+#include "platform/Graphics/Lighting.h"
 #include "platform/Ui/Canvas.h"
 #include "platform/Ui/Layout.h"
 
@@ -204,6 +205,10 @@ SceneObject& MatchScreens::BuildResult(World& world, const MatchScreenHooks& hoo
   Duel(card.Object(), parts);
   TeamTables(card.Object(), parts);
   Claims(card.Object(), parts, hooks);
+  // The arena and the menu's sun are both put away by now: the panel brings the light that the
+  // avatars' portraits are posed for.
+  Lighting& light = world.Create("ResultLight", &veil.GetTransform()).Add<SceneLighting>().Settings;
+  light.SunDirection = glm::normalize(Vector3{-0.45f, -1.0f, -0.55f});
   parts.ResultPanel = veil.Object();
   parts.Mode = hooks.Mode;
   parts.Avatar = [](int avatarId) {

@@ -235,6 +235,41 @@ TEST_F(HangarScreens, TheFreeSpinAndAnAdSpinEachPayTheirPieceOnce) {
   }
 }
 
+TEST_F(HangarScreens, WhatTheShopTheWheelAndAQuestPaySurvivesARestart) {
+  auto game = std::make_unique<Playthrough>(*Store);
+  ASSERT_TRUE(game->Tap("ShopButton"));
+  ASSERT_TRUE(game->Tap("CoinPack_0"));
+  ASSERT_TRUE(game->Tap("ConfirmExchangeButton"));
+  ASSERT_TRUE(game->Tap("DailyRewardButton"));
+  game->Wait(3.0f);
+  const std::string daily = game->Ui.Find("DailyRewardButton")->ScriptText();
+  ASSERT_TRUE(game->Tap("CloseShopPanelButton"));
+  ASSERT_TRUE(game->Tap("WheelButton"));
+  ASSERT_TRUE(game->Tap("SpinButton"));
+  game->Wait(6.0f);
+  ASSERT_TRUE(game->Tap("ClaimPrizeButton"));
+  ASSERT_TRUE(game->Tap("CloseWheelPanelButton"));
+  ASSERT_TRUE(game->Tap("ProfileCard"));
+  game->Ui.Find("NicknameField")->Object().Get<TextField>()->Text = "Rivet";
+  game->Ui.Find("NicknameField")->Object().Get<TextField>()->Changed.Raise("Rivet");
+  ASSERT_TRUE(game->Tap("ApplyNameButton"));
+  ASSERT_TRUE(game->Tap("CloseProfilePanelButton"));
+  ASSERT_TRUE(game->Tap("QuestsButton"));
+  ASSERT_TRUE(game->Tap("Quest_ChangeNickname_Claim"));
+  game->Wait(3.0f);
+  const int coins = Playthrough::Coins(), gems = Playthrough::Gems();
+  game.reset();
+  game = std::make_unique<Playthrough>(*Store);
+  EXPECT_EQ(Playthrough::Coins(), coins);
+  EXPECT_EQ(Playthrough::Gems(), gems);
+  ASSERT_TRUE(game->Tap("QuestsButton"));
+  EXPECT_FALSE(game->Tap("Quest_ChangeNickname_Claim")) << "a claimed quest stays claimed";
+  ASSERT_TRUE(game->Tap("CloseQuestPanelButton"));
+  ASSERT_TRUE(game->Tap("ShopButton"));
+  ASSERT_NE(game->Ui.Find("DailyRewardButton"), nullptr);
+  EXPECT_EQ(game->Ui.Find("DailyRewardButton")->ScriptText(), daily) << "the day's offer goes on where it was";
+}
+
 TEST_F(HangarScreens, EveryQuestTheGameAdvancesHasACardAndNoOtherDoes) {
   Playthrough game(*Store);
   std::set<QuestType> cards;
