@@ -189,6 +189,7 @@ int KillsOf(Player& player, const std::string& name) {
 }
 
 TEST_F(OnlineMatch, PlayersOnADedicatedServerKillEachOtherAndBothScreensTellIt) {
+  if (!FullSpeed) GTEST_SKIP() << "a sanitised build plays a few frames a second: too slow to hunt in real time";
   StartBackend(100);
   Player& alice = Join();
   Player& bob = Join();

@@ -7,6 +7,9 @@
 #include "ServedArena.h"
 #include "game/Arena/Character/Health/PlayerHealthHandler.h"
 #include "game/Arena/Character/PlayerCombatHandler.h"
+#include "game/Arena/Combat/Equipment/EquipmentManager.h"
+#include "game/Arena/Combat/Ultis/Ulti_Cannon.h"
+#include "game/Arena/Combat/Weapons/Cannon.h"
 #include "game/Data/Database.h"
 #include "platform/Graphics/ParticleSystem.h"
 
@@ -90,6 +93,52 @@ TEST_P(ServedArsenal, FireAndIceGoFromThePickUpWithTheShotToAnotherPlayerAndShow
       EXPECT_TRUE(flames->Object().Get<ParticleSystem>()->IsPlaying()) << "and he burns on every screen";
     }
   }
+}
+
+struct ForgedCall {
+  const char* What;
+  std::function<void(ServedArena&)> Send;
+};
+
+// Bob's phone sends the calls of Alice's robot; none of them may do anything anywhere. Alice's
+// own phone may claim what it likes for a shot: the server holds it to her record.
+TEST_P(ServedArsenal, ServerCallsCountOnlyFromTheirSenderAndClaimsOnlyAsFarAsTheRecordAllows) {
+  const ForgedCall forged[] = {
+      {"a cannon shot",
+       [](ServedArena& a) {
+         a.Bob->Robot(a.AliceRobot).GetInChildren<Cannon>(true)->OnProjectileActionSyncServerRpc(5000, 50.0f);
+       }},
+      {"a cannon ulti",
+       [](ServedArena& a) { a.Bob->Robot(a.AliceRobot).GetInChildren<Ulti_Cannon>(true)->SpawnProjectileServerRpc(); }},
+      {"a shield",
+       [](ServedArena& a) {
+         a.Bob->Robot(a.AliceRobot).GetInChildren<EquipmentManager>(true)->UseEquipmentServerRpc(1);
+       }},
+      {"a frost", [](ServedArena& a) { a.Bob->Health(a.AliceRobot).FrostServerRpc(); }},
+      {"a burn", [](ServedArena& a) { a.Bob->Health(a.AliceRobot).BurnEffectServerRpc(); }},
+  };
+  ServedArena arena(HostedByAlice());
+  arena.Start(WeaponType::Cannon, EquipmentType::Shield, {0.0f, 0.0f, 4.0f});  // ahead of Alice's turret
+  const int full = arena.HealthOn(*arena.Server, arena.BobRobot);
+  for (const ForgedCall& call : forged) {
+    SCOPED_TRACE(call.What);
+    arena.Tally.Clear();
+    call.Send(arena);
+    arena.Run(1.5f);
+    EXPECT_EQ(arena.HealthOn(*arena.Server, arena.BobRobot), full) << "Bob was not hurt";
+    for (const ServedPeer* peer : arena.Peers()) {
+      EXPECT_EQ(arena.Tally.Shots[peer], 0) << "no peer shows a shot";
+      EXPECT_FALSE(peer->Health(arena.AliceRobot).IsFrosted());
+      EXPECT_FALSE(peer->Health(arena.AliceRobot).IsShieldActive);
+      EXPECT_FALSE(
+          peer->Robot(arena.AliceRobot).GetTransform().Find("BurnFX")->Object().Get<ParticleSystem>()->IsPlaying());
+    }
+  }
+  if (HostedByAlice()) return;  // a host's own shots make no claim
+  arena.Alice->Robot(arena.AliceRobot).GetInChildren<Cannon>(true)->OnProjectileActionSyncServerRpc(1000000, 1.0e6f);
+  arena.Run(1.5f);
+  EXPECT_EQ(full - arena.HealthOn(*arena.Server, arena.BobRobot), 2 * arena.Data().CannonSO->Damage)
+      << "each ball at the damage of Alice's level, and not beyond Bob";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, ServedArsenal, ::testing::Bool(), SideName);
