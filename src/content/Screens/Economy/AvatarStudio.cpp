@@ -1,9 +1,7 @@
-#include <cmath>
 #include <set>
 
 #include "content/Robots/AvatarPortraits.h"
 #include "content/Screens/Economy/EconomyScreens.h"
-#include "platform/Graphics/Lighting.h"
 #include "platform/Graphics/MeshRenderer.h"
 
 namespace Gearvolt {
@@ -14,10 +12,6 @@ constexpr int PortraitPixels = 256;
 /// Far below the arena floor and out of every other camera's reach.
 constexpr Vector3 StudioOrigin{0.0f, -2000.0f, 0.0f};
 constexpr float StudioSpacing = 25.0f;
-/// The sun that the portraits are posed for: the menu's, from the front left.
-constexpr Vector3 PosedSun{-0.45f, -1.0f, -0.55f};
-
-float HeadingOf(Vector3 direction) { return std::atan2(direction.x, direction.z) * 180.0f / 3.14159265f; }
 
 Transform& RootOf(Transform& transform) {
   Transform* at = &transform;
@@ -33,9 +27,6 @@ class PortraitCameras final : public Component {
 
  protected:
   void LateUpdate() override {
-    // Each booth turns with the sun, so that an arena's light falls on the face as the menu's does.
-    const float turn = HeadingOf(SceneLighting::Active().SunDirection) - HeadingOf(PosedSun);
-    for (Transform* booth : GetTransform().Children()) booth->SetLocalEulerAngles({0.0f, turn, 0.0f});
     std::vector<bool> shown(Cameras.size(), false);
     for (const Handle<SceneObject>& canvas : Canvases) {
       if (canvas && canvas->ActiveInHierarchy()) Mark(*canvas, shown);

@@ -20,7 +20,7 @@ Image& Avatar(SceneObject& parent, float size, float x) {
   rim.Box().Anchor({0.0f, 0.5f}).Place({x, 0.0f}, {size, size});
   rim.Box().Pivot = {0.0f, 0.5f};
   rim.Touchable = false;
-  Image& avatar = UiBuild::Add<Image>(rim.Object(), "Avatar", Plate{Style::NavyLight, 8.0f});
+  Image& avatar = UiBuild::Add<Image>(rim.Object(), "Avatar", Plate{Color::White(), 8.0f});  // the picture as it is
   avatar.Box().Stretch();
   avatar.Box().Size = {-4.0f, -4.0f};
   avatar.Uv = EconomyScreens::PortraitCrop;
@@ -205,8 +205,8 @@ SceneObject& MatchScreens::BuildResult(World& world, const MatchScreenHooks& hoo
   Duel(card.Object(), parts);
   TeamTables(card.Object(), parts);
   Claims(card.Object(), parts, hooks);
-  // The arena and the menu's sun are both put away by now: the panel brings the light that the
-  // avatars' portraits are posed for.
+  // The arena and the menu's sun are both put away by now: the panel brings the menu's light,
+  // which the avatars' portraits are posed for.
   Lighting& light = world.Create("ResultLight", &veil.GetTransform()).Add<SceneLighting>().Settings;
   light.SunDirection = glm::normalize(Vector3{-0.45f, -1.0f, -0.55f});
   parts.ResultPanel = veil.Object();
