@@ -34,7 +34,6 @@ Pending<std::string> EmbeddedAuthentication::UpdatePlayerName(std::string name) 
   });
 }
 
-
 Pending<> EmbeddedAnalytics::StartDataCollection() {
   return _link.Answer<Nothing>([this] {
     if (!_link.Initialized) return Outcome<Nothing>::Failure("the services are not initialised");

@@ -10,7 +10,6 @@ namespace Gearvolt {
 
 class EmbeddedAuthentication final : public Authentication {
  public:
-
   /// `random` makes the device secret on the first sign-in.
   EmbeddedAuthentication(EmbeddedLink& link, KeyValueStore& device, Random random);
 
@@ -21,7 +20,6 @@ class EmbeddedAuthentication final : public Authentication {
   [[nodiscard]] const PlayerAccount& Player() const override { return _player; }
 
  private:
-
   EmbeddedLink& _link;
   KeyValueStore& _device;
   Random _random;

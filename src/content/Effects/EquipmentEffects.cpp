@@ -87,6 +87,57 @@ void Ribbon(SceneObject& object) {
   trail.GetMaterial().Blend = BlendMode::Transparent;
 }
 
+ParticleDesign BlastFire() {
+  return {._maxParticles = 96,
+          ._duration = 0.6f,
+          ._looping = false,
+          ._rateOverTime = 0.0f,
+          ._bursts = {{0.0f, 80}},
+          ._lifetime = {0.4f, 0.9f},
+          ._speed = {4.0f, 9.0f},
+          ._size = {0.3f, 0.6f},
+          ._endSize = 0.1f,
+          ._startColor = Color::Hex(0xFFF1B8),
+          ._endColor = Color::Hex(0xFF3B1F, 0.0f),
+          ._gravity = {0.0f, -6.0f, 0.0f},
+          ._drag = 1.5f,
+          ._shape = EmitterShape::Sphere,
+          ._radius = 0.4f,
+          ._brightness = 3.0f};
+}
+
+ParticleDesign BlastSmoke() {
+  return {._maxParticles = 32,
+          ._duration = 1.0f,
+          ._looping = false,
+          ._rateOverTime = 0.0f,
+          ._bursts = {{0.05f, 24}},
+          ._lifetime = {1.2f, 2.2f},
+          ._speed = {0.8f, 2.0f},
+          ._size = {0.6f, 1.0f},
+          ._endSize = 2.6f,
+          ._startColor = Color::Hex(0x3A3530, 0.8f),
+          ._endColor = Color::Hex(0x7A7468, 0.0f),
+          ._gravity = {0.0f, 1.2f, 0.0f},
+          ._shape = EmitterShape::Sphere,
+          ._radius = 0.8f,
+          ._blend = BlendMode::Transparent};
+}
+
+/// A hot ring that swells out over the floor and fades.
+void ShockRing(SceneObject& root) {
+  static const auto shock = MeshAsset::Make([] { return MeshKit::Torus(1.0f, 0.12f, 32, 6); });
+  SceneObject& ring = Child(root, "Shock", {0.0f, 0.15f, 0.0f});
+  auto glow = Glass(Color::Hex(0xFFB347), 0.9f, 1.4f);
+  Show(ring, shock, glow);
+  ring.GetTransform().SetLocalScale(Vector3(0.3f, 0.3f, 0.3f));
+  Tweens::Scale(ring.GetTransform(), 3.2f, 0.45f).SetEase(Ease::OutCubic);
+  Material* fading = glow.get();
+  Tweens::Fade(
+      ring, [fading] { return fading->BaseColor.A; }, [fading](float alpha) { fading->BaseColor.A = alpha; }, 0.0f,
+      0.45f);
+}
+
 }  // namespace
 
 SceneObject& EquipmentEffects::ShieldDome(SceneObject& robot) {
@@ -219,48 +270,9 @@ SceneObject& EquipmentEffects::MineLight(SceneObject& root, const char* name, Co
 }
 
 void EquipmentEffects::MineBlast(SceneObject& root) {
-  root.Add<ParticleSystem>(ParticleDesign{._maxParticles = 96,
-                                          ._duration = 0.6f,
-                                          ._looping = false,
-                                          ._rateOverTime = 0.0f,
-                                          ._bursts = {{0.0f, 80}},
-                                          ._lifetime = {0.4f, 0.9f},
-                                          ._speed = {4.0f, 9.0f},
-                                          ._size = {0.3f, 0.6f},
-                                          ._endSize = 0.1f,
-                                          ._startColor = Color::Hex(0xFFF1B8),
-                                          ._endColor = Color::Hex(0xFF3B1F, 0.0f),
-                                          ._gravity = {0.0f, -6.0f, 0.0f},
-                                          ._drag = 1.5f,
-                                          ._shape = EmitterShape::Sphere,
-                                          ._radius = 0.4f,
-                                          ._brightness = 3.0f});
-  Child(root, "Smoke")
-      .Add<ParticleSystem>(ParticleDesign{._maxParticles = 32,
-                                          ._duration = 1.0f,
-                                          ._looping = false,
-                                          ._rateOverTime = 0.0f,
-                                          ._bursts = {{0.05f, 24}},
-                                          ._lifetime = {1.2f, 2.2f},
-                                          ._speed = {0.8f, 2.0f},
-                                          ._size = {0.6f, 1.0f},
-                                          ._endSize = 2.6f,
-                                          ._startColor = Color::Hex(0x3A3530, 0.8f),
-                                          ._endColor = Color::Hex(0x7A7468, 0.0f),
-                                          ._gravity = {0.0f, 1.2f, 0.0f},
-                                          ._shape = EmitterShape::Sphere,
-                                          ._radius = 0.8f,
-                                          ._blend = BlendMode::Transparent});
-  static const auto shock = MeshAsset::Make([] { return MeshKit::Torus(1.0f, 0.12f, 32, 6); });
-  SceneObject& ring = Child(root, "Shock", {0.0f, 0.15f, 0.0f});
-  auto glow = Glass(Color::Hex(0xFFB347), 0.9f, 1.4f);
-  Show(ring, shock, glow);
-  ring.GetTransform().SetLocalScale(Vector3(0.3f, 0.3f, 0.3f));
-  Tweens::Scale(ring.GetTransform(), 3.2f, 0.45f).SetEase(Ease::OutCubic);
-  Material* fading = glow.get();
-  Tweens::Fade(
-      ring, [fading] { return fading->BaseColor.A; }, [fading](float alpha) { fading->BaseColor.A = alpha; }, 0.0f,
-      0.45f);
+  root.Add<ParticleSystem>(BlastFire());
+  Child(root, "Smoke").Add<ParticleSystem>(BlastSmoke());
+  ShockRing(root);
   root.Add<AudioSource>(AudioSourceDesign{._clip = EquipmentVoices::MineBlastClip(),
                                           ._volume = Settings::SFX_Volume,
                                           ._spatialBlend = 1.0f,

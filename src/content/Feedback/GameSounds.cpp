@@ -1,7 +1,7 @@
 #include "content/Scenes/SceneCatalog.h"
 #include "content/Sounds/MatchCallouts.h"
-#include "game/Feedback/AudioManager.h"
 #include "content/Sounds/MenuMusic.h"
+#include "game/Feedback/AudioManager.h"
 
 namespace Gearvolt {
 namespace {
@@ -37,11 +37,8 @@ Handle<AudioSource> AddMusicAndListener(World& world) {
   GlobalAudioManagerDesign design;
   design._audioListener = global.Add<AudioListener>();
   SceneObject& music = world.Create("MusicBG", &global.GetTransform());
-  design._MusicBG = music.Add<AudioSource>({._clip = MenuMusic::Clip(),
-                                            ._volume = 0.8f,
-                                            ._loop = true,
-                                            ._bus = AudioBus::Music,
-                                            ._ignorePause = true});
+  design._MusicBG = music.Add<AudioSource>(
+      {._clip = MenuMusic::Clip(), ._volume = 0.8f, ._loop = true, ._bus = AudioBus::Music, ._ignorePause = true});
   Handle<AudioSource> musicSource = design._MusicBG;
   global.Add<GlobalAudioManager>(std::move(design));
   return musicSource;

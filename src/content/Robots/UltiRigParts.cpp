@@ -157,7 +157,7 @@ void UltiRigParts::RigBoxer(SceneObject& ultis, const SceneObject& mount) {
     if (attackSpeed != 0.0f) weapon->ChangeAttackSpeed(attackSpeed);
     if (attackDamage != 0) weapon->ChangeAttackDamage(attackDamage);
   };
-  ulti.Add<Ulti_Boxer>(std::move(rage));
+  ulti.Add<Ulti_Boxer>(rage);
 }
 
 void UltiRigParts::RigRocket(SceneObject& ultis) {

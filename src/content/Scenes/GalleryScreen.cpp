@@ -1,7 +1,7 @@
 #include "content/Scenes/Gallery.h"
-#include "game/Frontend/Touch/JoystickAreaHandler.h"
 #include "content/Screens/SettingsPanel.h"
 #include "content/Screens/Style.h"
+#include "game/Frontend/Touch/JoystickAreaHandler.h"
 #include "platform/Input/OnScreenStick.h"
 #include "platform/Ui/Canvas.h"
 #include "platform/Ui/Layout.h"

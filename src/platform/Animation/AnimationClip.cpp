@@ -17,7 +17,8 @@ template <class T, class Convert>
 ClipTrack MakeTrack(std::string path, TrackTarget target, Interpolation shape, std::initializer_list<Keyframe<T>> keys,
                     Convert convert) {
   std::vector<Keyframe<T>> sorted(keys);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.Time < b.Time; });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.Time < b.Time; });
   ClipTrack track;
   track.Path = std::move(path);
   track.Target = target;
@@ -73,7 +74,8 @@ AnimationClip& AnimationClip::Position(std::string path, std::initializer_list<K
   return AddTrack(MakeTrack(std::move(path), TrackTarget::Position, shape, keys, FromVector));
 }
 
-AnimationClip& AnimationClip::Euler(std::string path, std::initializer_list<Keyframe<Vector3>> keys, Interpolation shape) {
+AnimationClip& AnimationClip::Euler(std::string path, std::initializer_list<Keyframe<Vector3>> keys,
+                                    Interpolation shape) {
   ClipTrack track = MakeTrack(std::move(path), TrackTarget::Rotation, shape, keys, FromVector);
   track.EulerKeys = true;
   return AddTrack(std::move(track));
@@ -90,7 +92,8 @@ AnimationClip& AnimationClip::Rotation(std::string path, std::initializer_list<K
   return AddTrack(std::move(track));
 }
 
-AnimationClip& AnimationClip::Scale(std::string path, std::initializer_list<Keyframe<Vector3>> keys, Interpolation shape) {
+AnimationClip& AnimationClip::Scale(std::string path, std::initializer_list<Keyframe<Vector3>> keys,
+                                    Interpolation shape) {
   return AddTrack(MakeTrack(std::move(path), TrackTarget::Scale, shape, keys, FromVector));
 }
 

@@ -79,7 +79,8 @@ class SceneObject final : public Tracked {
   [[nodiscard]] std::vector<T*> GetAll() const {
     std::vector<T*> found;
     for (const auto& component : _components) {
-      if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsBeingDestroyed()) found.push_back(match);
+      if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsBeingDestroyed())
+        found.push_back(match);
     }
     return found;
   }

@@ -4,9 +4,9 @@
 #include "game/Frontend/Menu/BattleButtonHandler.h"
 #include "game/Frontend/Menu/ShowroomView.h"
 #include "game/Frontend/Menu/UI_Button_MapSelecter.h"
-#include "platform/Scene/SceneLoader.h"
 #include "game/Progression/User/EnergyController.h"
 #include "platform/Core/Enum.h"
+#include "platform/Scene/SceneLoader.h"
 #include "platform/Ui/Layout.h"
 
 namespace Gearvolt {

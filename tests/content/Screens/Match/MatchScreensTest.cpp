@@ -41,8 +41,7 @@ class StagedMatch {
                                             .Data_CoinValue_Third = 30,
                                             .Data_CoinValue_EachKill = 10},
                                            2.0f);
-    MatchScreens::Build(_world, _ui,
-                        {.StatsChanged = &Stats, .Mode = [this] { return Mode; }, .Ads = {}});
+    MatchScreens::Build(_world, _ui, {.StatsChanged = &Stats, .Mode = [this] { return Mode; }, .Ads = {}});
     Stage();
   }
 

@@ -21,9 +21,8 @@ class AdRig : public ::testing::Test {
     Queue.Follow(Game);
     Log::SetSink([this](LogLevel, std::string_view line) { Lines.emplace_back(line); });
     AdMobEvents::OnRewardAdCompleted.Add(this, 0, [this](RewardAdType type) { Rewards.push_back(type); });
-    AdMobManager::OnRewardAdStateChanged.Add(this, 0, [this](RewardAdState state, RewardAdType) {
-      States.push_back(state);
-    });
+    AdMobManager::OnRewardAdStateChanged.Add(this, 0,
+                                             [this](RewardAdState state, RewardAdType) { States.push_back(state); });
     Ads.SetPresenter([this](const AdClip&, Pending<AdClosed> closed) { Showing.push_back(closed); });
   }
   ~AdRig() override {
