@@ -179,6 +179,9 @@ RobotLevelsDesign DeviceLevels() {
     if (!PlayerDataManager::Instance || !CustomizeManager::Instance) return 1;
     return PlayerDataManager::Instance->LevelOf(CustomizeManager::Instance->DataItems().UpperBody);
   };
+  levels.DeviceHeadType = [] {
+    return CustomizeManager::Instance ? CustomizeManager::Instance->DataItems().UpperBody : UpperBodyType::None;
+  };
   return levels;
 }
 

@@ -5,6 +5,7 @@
 #include "game/Arena/Match/Map/MapGenerator.h"
 #include "game/Arena/Match/MatchRoom.h"
 #include "game/Arena/Match/PlayerManager.h"
+#include "game/Arena/Match/RobotLevels.h"
 #include "game/Arena/Match/Scoreboard/ServerGameplayData.h"
 
 namespace Gearvolt {
@@ -20,6 +21,9 @@ SharedRobotLinks MatchLinks::For(World& world, RobotLinks links) {
   links.AlivePlayers = [room] { return room->Game ? room->Game->GetAlivePlayers() : std::vector<IDamageable*>(); };
   links.ServerRecords = [room] { return room->PlayerDatas; };
   links.AddPlayer = [](PlayerHealthHandler& health) { PlayerManager::AddPlayer(health); };
+  if (!links.ServerHead) {
+    links.ServerHead = [] { return RobotLevels::Instance ? RobotLevels::Instance->DevicesHead() : DeviceHead{}; };
+  }
   return std::make_shared<const RobotLinks>(std::move(links));
 }
 

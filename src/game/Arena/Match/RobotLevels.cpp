@@ -46,4 +46,10 @@ RobotLevelValues RobotLevels::For(const PlayerData& robot) const {
   return values;
 }
 
+DeviceHead RobotLevels::DevicesHead() const {
+  if (LevelSource != Source::Device || !DeviceHeadType || !Heads()) return DeviceHead{};
+  const int level = DeviceHeadLevel ? DeviceHeadLevel() : 1;
+  return DeviceHead{DeviceHeadType(), Bounded(level, Heads()->Data_UltiAttackIncreasePercentage.size()), Heads()};
+}
+
 }  // namespace Gearvolt

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "game/Arena/Character/RobotLinks.h"
 #include "game/Data/Database.h"
 #include "game/Data/NetworkRecords.h"
 #include "platform/Scene/SceneObject.h"
@@ -34,11 +35,16 @@ struct RobotLevelsDesign {
   /// The device player's level of a weapon, and of its head.
   std::function<int(WeaponType)> DeviceWeaponLevel;
   std::function<int()> DeviceHeadLevel;
+  /// The head on the device player's robot.
+  std::function<UpperBodyType()> DeviceHeadType;
 };
 
 class RobotLevels final : public Component, public Designed<RobotLevelsDesign>, public Singleton<RobotLevels> {
  public:
   [[nodiscard]] RobotLevelValues For(const PlayerData& robot) const;
+  /// The device player's head, which decides dodges and critical hits on a hosting phone; none
+  /// on a server that takes each robot's own record.
+  [[nodiscard]] DeviceHead DevicesHead() const;
   /// A level within 1 and the table's length (1 for an empty table).
   [[nodiscard]] static int Bounded(int level, std::size_t tableLength);
 

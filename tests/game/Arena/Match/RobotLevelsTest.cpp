@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/Arena/Match/MatchLinks.h"
 #include "game/Arena/Match/RobotLevels.h"
 
 namespace Gearvolt {
@@ -65,6 +66,29 @@ TEST(RobotLevels, AServerTakesEachRecordBoundedByItsTables) {
     EXPECT_EQ(values.WeaponDamage, c.Damage) << c.WeaponLevel;
     EXPECT_EQ(values.WeaponLevel, c.WeaponShown);
     EXPECT_EQ(values.CriticalDamageIncrease, c.Critical) << c.HeadLevel;
+  }
+}
+
+// The robots' links answer with the device's head, which decides dodges and critical hits on a
+// hosting phone; a server that takes each robot's own record has no device head.
+TEST(RobotLevels, TheRobotsLinksCarryTheDevicesHeadOnlyOnAHostingPhone) {
+  for (const auto source : {RobotLevelsDesign::Source::Device, RobotLevelsDesign::Source::OwnRecord}) {
+    LevelsFixture tables;
+    RobotLevelsDesign design;
+    design.LevelSource = source;
+    design.HeadTables = &tables.Heads;
+    design.DeviceHeadLevel = [] { return 9; };
+    design.DeviceHeadType = [] { return UpperBodyType::Cyclops; };
+    tables.Scene.Create("Levels").Add<RobotLevels>(design);
+    const DeviceHead head = MatchLinks::For(tables.Scene, RobotLinks{})->Head();
+    if (source == RobotLevelsDesign::Source::Device) {
+      EXPECT_EQ(head.Head, UpperBodyType::Cyclops);
+      EXPECT_EQ(head.Level, 2) << "bounded by the table";
+      EXPECT_EQ(head.Table, &tables.Heads);
+    } else {
+      EXPECT_EQ(head.Head, UpperBodyType::None);
+      EXPECT_EQ(head.Table, nullptr);
+    }
   }
 }
 
