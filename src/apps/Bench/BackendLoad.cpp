@@ -180,7 +180,11 @@ std::vector<Figure> BenchRuns::BackendLoad(const BenchSetup& setup) {
   Poll(pollers, http, 40.0);
   // Every round has had its time, and a little more for the backend to reap its servers.
   const double waitUntil = ProcessFacts::Now() + RoundSeconds + 3.0;
-  while (ProcessFacts::Now() < waitUntil && !ProcessFacts::Children(backend.Pid(), "gearvolt-bench-server").empty()) {
+  const auto serving = [&backend] {
+    return !ProcessFacts::Children(backend.Pid(), "gearvolt-bench-server").empty() ||
+           ProcessFacts::Zombies(backend.Pid()) > 0;
+  };
+  while (ProcessFacts::Now() < waitUntil && serving()) {
     http.Poll();
     usleep(20000);
   }

@@ -112,6 +112,7 @@ int Fight(const fs::path& folder, double seconds) {
     return false;
   };
   for (int frame = 0; frame < 3000 && !menuShown(); ++frame) run.App().RunFrame();
+  if (!menuShown()) return 1;
   std::printf("menu\n");
   std::fflush(stdout);
   DriveSession session(run.App(), run.GetWorld(), run.Ui(), false);

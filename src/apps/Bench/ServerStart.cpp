@@ -1,16 +1,12 @@
 // From starting a match server to its "listening" line: the wall time a matchmaker waits before
 // it can hand out the address. Taken several times, since a busy machine delays some starts.
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <fmt/format.h>
 #include <algorithm>
 
 #include "apps/Bench/ChildProcess.h"
 #include "apps/Bench/Figures.h"
-
-extern char** environ;
 
 namespace Gearvolt {
 
@@ -40,36 +36,6 @@ std::vector<Figure> BenchRuns::ServerStart(const BenchSetup& setup) {
 Figure Unmeasured(std::string name, std::string unit, double target, std::string why) {
   return {
       .Name = std::move(name), .Unit = std::move(unit), .Target = target, .Note = std::move(why), .Measured = false};
-}
-
-Sampler::Sampler(const BenchSetup& setup, int pid, double seconds, const std::filesystem::path& file) {
-  if (!setup.Profile) return;
-  const std::vector<std::string> arguments = {"record",
-                                              "-q",
-                                              "-e",
-                                              "cpu-clock",
-                                              "-F",
-                                              "997",
-                                              "-g",
-                                              "-p",
-                                              std::to_string(pid),
-                                              "-o",
-                                              file.string(),
-                                              "--",
-                                              "sleep",
-                                              fmt::format("{:.1f}", seconds)};
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>("perf"));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  if (posix_spawnp(&_pid, "perf", nullptr, nullptr, argv.data(), environ) != 0) _pid = -1;
-}
-
-Sampler::~Sampler() {
-  if (_pid <= 0) return;
-  kill(_pid, SIGINT);
-  int status = 0;
-  waitpid(_pid, &status, 0);
 }
 
 }  // namespace Gearvolt

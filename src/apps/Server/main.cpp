@@ -82,6 +82,7 @@ bool RunUntil(World& world, Done done, double seconds) {
   for (double waited = 0.0; waited < seconds && !stopping; waited += step) {
     if (done()) return true;
     world.Frame(step);
+    if (done()) return true;  // no step's sleep once the wait is over: start-up waits on two of these
     std::this_thread::sleep_for(std::chrono::duration<float>(step));
   }
   return done();

@@ -74,16 +74,22 @@ void Renderer::DrawEffects(const Camera& camera, const Matrix4& viewProjection) 
     }
     DrawRibbon(trail->Style, eye.Position());
   }
+  // Systems that look alike and follow each other draw in one call, in the same order.
+  _effectData.clear();
+  _effectIndexData.clear();
+  const ParticleSystem* pending = nullptr;
   for (const ParticleSystem* system : ParticleSystem::All()) {
-    if (&system->GetWorld() == &world && system->ParticleCount() > 0) DrawParticles(*system, eye.Right(), eye.Up());
+    if (&system->GetWorld() != &world || system->ParticleCount() == 0) continue;
+    if (pending && !LookAlike(*pending, *system)) FlushParticles(*pending);
+    DrawParticles(*system, eye.Right(), eye.Up());
+    pending = system;
   }
+  if (pending) FlushParticles(*pending);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
 
 void Renderer::DrawParticles(const ParticleSystem& system, Vector3 right, Vector3 up) {
-  _effectData.clear();
-  _effectIndexData.clear();
   const Matrix4 toWorld = system._worldSpace ? Matrix4(1.0f) : system.GetTransform().LocalToWorld();
   for (int i = 0; i < system.ParticleCount(); ++i) {
     const Particle& particle = system.ParticleAt(i);
@@ -97,8 +103,17 @@ void Renderer::DrawParticles(const ParticleSystem& system, Vector3 right, Vector
     }
     _effectIndexData.insert(_effectIndexData.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
   }
-  const Texture* texture = system._texture ? system._texture.get() : TextureKit::SoftDot().get();
-  FlushEffect(nullptr, texture, system._blend, system._brightness);
+}
+
+bool Renderer::LookAlike(const ParticleSystem& a, const ParticleSystem& b) {
+  return a._texture == b._texture && a._blend == b._blend && a._brightness == b._brightness;
+}
+
+void Renderer::FlushParticles(const ParticleSystem& look) {
+  const Texture* texture = look._texture ? look._texture.get() : TextureKit::SoftDot().get();
+  FlushEffect(nullptr, texture, look._blend, look._brightness);
+  _effectData.clear();
+  _effectIndexData.clear();
 }
 
 void Renderer::DrawRibbon(const RibbonStyle& style, Vector3 eye) {

@@ -123,6 +123,9 @@ class Renderer {
   };
   void PrepareEffects();
   void DrawParticles(const ParticleSystem& system, Vector3 right, Vector3 up);
+  /// Appended systems share one call when they share texture, blend and brightness.
+  static bool LookAlike(const ParticleSystem& a, const ParticleSystem& b);
+  void FlushParticles(const ParticleSystem& look);
   void DrawRibbon(const RibbonStyle& style, Vector3 eye);
   void FlushEffect(const Material* surface, const Texture* texture, BlendMode blend, float brightness);
   EffectUniforms _effectUniforms{};

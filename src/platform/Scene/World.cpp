@@ -139,11 +139,15 @@ void World::FlushDestruction() {
     // that it too is disabled and told before it is freed.
     std::unordered_set<const Component*> gone;
     std::unordered_set<const SceneObject*> goneObjects;
+    std::vector<SceneObject*> losing;  // objects that lose a component, in creation order
+    std::vector<SceneObject*> ending;  // objects that go, in creation order
     for (auto& object : _objects) {
-      if (object->_destroying) goneObjects.insert(object.get());
+      bool loses = false;
       for (auto& component : object->_components) {
-        if (component->_destroying) gone.insert(component.get());
+        if (component->_destroying) loses = gone.insert(component.get()).second || loses;
       }
+      if (loses) losing.push_back(object.get());
+      if (object->_destroying && goneObjects.insert(object.get()).second) ending.push_back(object.get());
     }
     // Only what is marked can be in this pass, so most checks end at the flag.
     const auto isGone = [&gone](const Component* c) { return c->_destroying && gone.count(c) > 0; };
@@ -163,19 +167,17 @@ void World::FlushDestruction() {
     std::erase_if(_components, isGone);
     std::erase_if(_pendingStart, isGone);
     std::erase_if(_pendingCreation, isGone);
-    for (auto& object : _objects) {
+    for (SceneObject* object : losing) {
       std::erase_if(object->_components, [&isGone](auto& c) { return isGone(c.get()); });
     }
-    for (auto& object : _objects) {
-      if (!isGoneObject(object)) continue;
+    for (SceneObject* object : ending) {
       Transform& transform = object->GetTransform();
       if (Transform* parent = transform.Parent(); parent && !goneObjects.count(&parent->Object())) {
         transform.SetParent(nullptr, false);
       }
     }
     // Unlink the dying subtrees so that no destructor reaches a freed neighbour.
-    for (auto& object : _objects) {
-      if (!isGoneObject(object)) continue;
+    for (SceneObject* object : ending) {
       for (Transform* child : std::vector<Transform*>(object->GetTransform().Children()))
         child->SetParent(nullptr, false);
     }

@@ -1,6 +1,7 @@
 #include "platform/Ui/UiSystem.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <typeinfo>
 
 #include "platform/Ui/Layout.h"
@@ -13,6 +14,18 @@ namespace {
 std::vector<RectTransform*>& Scratch() {
   static std::vector<RectTransform*> scratch;
   return scratch;
+}
+
+/// The first live component of the final class T, as Get<T> finds it, but told by its type
+/// alone: layout asks every node for several kinds, twice a frame.
+template <class T>
+T* Exactly(const SceneObject& object) {
+  static_assert(std::is_final_v<T>);
+  for (const auto& owned : object.Components()) {
+    Component& component = *owned;
+    if (typeid(component) == typeid(T) && !component.IsBeingDestroyed()) return static_cast<T*>(&component);
+  }
+  return nullptr;
 }
 
 /// The canvases of active objects, in the order of the world's objects: as FindAll<Canvas>
@@ -36,7 +49,7 @@ void CollectChildren(const RectTransform& node, std::vector<RectTransform*>& out
   for (Transform* child : node.Object().GetTransform().Children()) {
     SceneObject& object = child->Object();
     if (!object.ActiveSelf() || object.IsBeingDestroyed()) continue;
-    if (auto* box = object.Get<RectTransform>()) out.push_back(box);
+    if (auto* box = Exactly<RectTransform>(object)) out.push_back(box);
   }
 }
 
@@ -138,7 +151,7 @@ void UiSystem::Inherit(RectTransform& node, const Frame& frame, Vector2 pivot) c
   node._offset = frame.Offset + frame.Scale * pivot * (Vector2(1.0f) - k);
   node._clip = frame.Clip;
   node._unit = frame.Unit;
-  const auto* canvasGroup = node.Get<CanvasGroup>();
+  const auto* canvasGroup = Exactly<CanvasGroup>(node.Object());
   node._alpha = frame.Alpha * (canvasGroup ? canvasGroup->Alpha : 1.0f);
   node._interactable = frame.Interactable && (!canvasGroup || canvasGroup->Interactable);
   node._blocks = frame.Blocks && (!canvasGroup || canvasGroup->BlocksTouches);
@@ -155,12 +168,13 @@ void UiSystem::LayoutChildren(RectTransform& node, const Frame& frame) {
   inner.Blocks = node._blocks;
   if (FirstWidget(node.Object(), [](const Widget& widget) { return widget.ClipsChildren(); }))
     inner.Clip = inner.Clip.Intersect(node.ScreenRect());
-  const bool canvasRoot = node.Get<Canvas>() && node.Get<Canvas>()->Mode == CanvasMode::Screen;
+  const Canvas* canvas = Exactly<Canvas>(node.Object());
+  const bool canvasRoot = canvas && canvas->Mode == CanvasMode::Screen;
   for (Transform* child : node.Object().GetTransform().Children()) {
     SceneObject& object = child->Object();
     if (!object.ActiveSelf() || object.IsBeingDestroyed()) continue;
-    auto* box = object.Get<RectTransform>();
-    if (!box || object.Get<Canvas>()) continue;  // a canvas inside another is a root of its own
+    auto* box = Exactly<RectTransform>(object);
+    if (!box || Exactly<Canvas>(object)) continue;  // a canvas inside another is a root of its own
     if (canvasRoot && box->IgnoreSafeArea) {
       Frame full = inner;
       full.Parent = {0.0f, 0.0f, _screen.x, _screen.y};
@@ -192,8 +206,8 @@ void UiSystem::PaintNode(RectTransform& node, Painter& painter) {
     return false;
   });
   for (Transform* child : node.Object().GetTransform().Children()) {
-    auto* box = child->Object().Get<RectTransform>();
-    if (box && !child->Object().Get<Canvas>()) PaintNode(*box, painter);
+    auto* box = Exactly<RectTransform>(child->Object());
+    if (box && !Exactly<Canvas>(child->Object())) PaintNode(*box, painter);
   }
 }
 
