@@ -5,6 +5,8 @@
 // half made would break it.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -117,7 +119,7 @@ std::string Shopping(std::mt19937& chance) {
     script += "tap " + tab + "\ntap " + card + "\ntap " + card + "\n";
     script += chance() % 2 ? "tap BuyButton\n" : "tap UpgradeButton\n";
     for (unsigned n = chance() % 3; n > 0; --n) script += "tap UpgradeButton\n";
-    script += "tap " + card + "_Upgrade\nwait 0.05\n";
+    script += "tap CloseItemPanelButton\ntap " + card + "_Upgrade\nwait 0.05\n";
   }
   return script + "wait 60\n";
 }
@@ -150,8 +152,10 @@ void KillWhileSpending(int kills) {
   long long lastSpent = 0, worthBefore = StartingCoins;
   int loadsChecked = 0, claims = 0;
   for (int kill = 0; kill < kills; ++kill) {
-    DriveRun drive({"--virtual-time", "--seed", std::to_string(kill), "--now", "2026-01-20T10:00:00", "--data-dir",
-                    folder.string(), "--config-dir", config.string()},
+    // An hour passes between runs, so that the energy a match costs has come back.
+    const std::string now = fmt::format("2026-01-{:02}T{:02}:00:00", 1 + kill / 24, kill % 24);
+    DriveRun drive({"--virtual-time", "--seed", std::to_string(kill), "--now", now, "--data-dir", folder.string(),
+                    "--config-dir", config.string()},
                    (root / "drive.log").string());
     const bool claiming = kill % 10 == 9;
     ASSERT_TRUE(drive.Started());

@@ -58,7 +58,7 @@ const std::vector<Kind>& Kinds() {
       {3,
        [](ByteWriter& w, std::size_t i) {
          w.Bool(true);
-         w.String(i == 0 ? std::string() : std::string(i == 1 ? 40000 : 1, i == 1 ? 'W' : '\0'));
+         w.String(i == 0 ? std::string() : std::string(i == 1 ? 20000 : 1, i == 1 ? 'W' : '\0'));
        }},
   };
   return kinds;

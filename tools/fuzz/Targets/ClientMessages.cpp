@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "backend/Configuration/ConfigFolder.h"
+#include "platform/Scene/SceneLoader.h"
 #include "tools/fuzz/Kit/PacketScript.h"
 #include "tools/fuzz/Kit/ServedArena.h"
 
@@ -51,7 +52,7 @@ void ForgetAtExit() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Scenes that inputs load stay with the world, so it is built afresh now and then.
+  // What the inputs leave behind in the world (pools, caches) is cleared now and then.
   if (!rig || ++rig->Inputs > 200) {
     rig.reset();
     rig = std::make_unique<Rig>(wire);
@@ -68,6 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int frame = 0; frame < packet.FramesAfter; ++frame) rig->Client->Game.Frame(0.02f);
   }
   network.Shutdown();
+  // As the menu does when a session ends: the arenas it loaded go with it.
+  for (const char* arena : {"Depo", "Island", "Sumo"}) {
+    while (rig->Client->Game.Scenes().Unload(arena)) {
+    }
+  }
   rig->Client->Game.Frame(0.02f);
   TransportEvent event;
   while (rig->Server.Poll(event)) {
