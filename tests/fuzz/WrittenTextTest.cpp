@@ -24,7 +24,10 @@ TEST(WrittenText, EveryStringWrittenReadsBackAsJson) {
       {"two-byte", "caf\xC3\xA9", "caf\xC3\xA9"},
       {"four-byte", "\xF0\x9F\xA4\x96", "\xF0\x9F\xA4\x96"},
       {"controls", "a\tb\x01", "a\tb\x01"},
-      {"stray continuation", "Custom\x85" "Data", "Custom" + replacement + "Data"},
+      {"stray continuation",
+       "Custom\x85"
+       "Data",
+       "Custom" + replacement + "Data"},
       {"cut short", "x\xE2\x82", "x" + replacement + replacement},
       {"overlong", "\xC0\xAF", replacement + replacement},
       {"surrogate", "\xED\xA0\x80", replacement + replacement + replacement},
@@ -43,7 +46,9 @@ TEST(WrittenText, EveryStringWrittenReadsBackAsJson) {
 }
 
 TEST(WrittenText, TheBackendsErrorAnswerIsJsonWhateverItNames) {
-  const HttpResponse answer = BackendRoutes::Error(400, "unknown key 'Custom\x85" "Data'");
+  const HttpResponse answer = BackendRoutes::Error(400,
+                                                   "unknown key 'Custom\x85"
+                                                   "Data'");
   JsonValue read;
   std::string error;
   EXPECT_TRUE(JsonText::Parse(answer.Body, read, error)) << error;

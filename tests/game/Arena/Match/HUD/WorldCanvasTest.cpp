@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "../../MatchFixture.h"
+#include "tests/game/Arena/Match/MatchFixture.h"
 #include "game/Arena/Character/PlayerIdentity.h"
 #include "game/Arena/Match/HUD/UI_WorldCanvasHandler.h"
 
