@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/game/Arena/Match/MatchFixture.h"
 #include "game/Arena/Character/PlayerIdentity.h"
 #include "game/Arena/Match/HUD/UI_WorldCanvasHandler.h"
+#include "tests/game/Arena/MatchFixture.h"
 
 namespace Gearvolt {
 namespace {
