@@ -43,10 +43,10 @@ BotBrainParts BotBrain::AddTo(SceneObject& root, SceneObject& upperBody) {
   parts.Agent = &root.Add<NavAgent>({.Speed = 5.0f, .Acceleration = 24.0f, .AngularSpeed = 540.0f, .Radius = 0.6f});
   parts.Agent->SetEnabled(false);
   parts.Trigger = &root.Add<AI_WeaponController>({._upperBody = &upperBody,
-                                                  ._upperBodyLookDelay = 0.2f,
-                                                  ._weaponCooldown = 0.45f,
-                                                  ._aiAccuracy = 0.7f,
-                                                  ._leadSeconds = 0.3f});
+                                                  ._upperBodyLookDelay = 0.25f,
+                                                  ._weaponCooldown = 0.65f,
+                                                  ._aiAccuracy = 1.0f,
+                                                  ._leadSeconds = 0.15f});
   parts.Trigger->SetEnabled(false);
   parts.Brain = &root.Add<AI_StateManager>({._weaponRange = FirstReach,
                                             ._randomPathRadius = 6.0f,
