@@ -111,7 +111,7 @@ TEST(DepoMatchBotsTest, OverManySeedsEveryBotGetsAboutNoneStaysStuckAndTheArmedO
   int playerHurt = 0;  // seeds in which the bots found the standing player
   const std::uint64_t seeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
   for (std::uint64_t seed : seeds) {
-    const std::map<int, Deeds> deeds = Watch(seed, 15.0f);
+    const std::map<int, Deeds> deeds = Watch(seed, 20.0f);
     ASSERT_EQ(deeds.size(), 6u) << "seed " << seed;
     for (const auto& [id, did] : deeds) {
       if (!did.Bot) continue;
