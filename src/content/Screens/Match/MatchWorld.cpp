@@ -57,7 +57,7 @@ std::shared_ptr<MeshAsset> Chevron() {
     const std::vector<Vector2> outline{{0.0f, 0.42f}, {0.46f, -0.04f}, {0.46f, -0.3f},
                                        {0.0f, 0.12f}, {-0.46f, -0.3f}, {-0.46f, -0.04f}};
     return ModelBuilder()
-        .Add(MeshKit::Extrude(outline, 0.08f, 0.02f), Style::Red, {.Rotation = {90.0f, 0.0f, 0.0f}}, 0.8f)
+        .Add(MeshKit::Extrude(outline, 0.08f, 0.02f), Style::Red, {.Rotation = {90.0f, 0.0f, 0.0f}}, 0.3f)
         .Build();
   });
   return chevron;
