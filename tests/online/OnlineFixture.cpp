@@ -76,6 +76,15 @@ std::vector<SeenRobot> Player::Robots() {
   return robots;
 }
 
+bool Player::FeedShows(const std::string& killer, const std::string& dead) {
+  const std::vector<std::string> killers = Texts("KillerName");
+  const std::vector<std::string> deads = Texts("DeadName");
+  for (std::size_t i = 0; i < killers.size() && i < deads.size(); ++i) {
+    if (killers[i] == killer && deads[i] == dead) return true;
+  }
+  return false;
+}
+
 std::optional<SeenRobot> Player::Robot(int id) {
   for (const SeenRobot& robot : Robots()) {
     if (robot.Id == id) return robot;
@@ -243,6 +252,13 @@ std::vector<pid_t> OnlineMatch::MatchServers() const {
   return servers;
 }
 
+namespace {
+
+/// A robot's name as the kill feed shows it: without the number after the "#".
+std::string Shown(const std::string& name) { return name.substr(0, name.find('#')); }
+
+}  // namespace
+
 bool OnlineMatch::Hunt(Player& shooter, Player& target, double seconds) {
   std::optional<SeenRobot> prey = target.Me();
   std::optional<SeenRobot> hunter = shooter.Me();
@@ -266,7 +282,8 @@ bool OnlineMatch::Hunt(Player& shooter, Player& target, double seconds) {
     trace += fmt::format("[{:.1f} {} {}", waited, me ? me->Kills : -1, other ? "+" : "-");
     if (me && other) trace += fmt::format(" {:.1f},{:.1f} {:.1f},{:.1f}", me->X, me->Z, other->X, other->Z);
     trace += "] ";
-    if (me && me->Kills > kills && !other) {
+    // A kill of a bot while the prey is out of sight is no kill of the prey: its own feed line is.
+    if (me && me->Kills > kills && shooter.FeedShows(Shown(hunter->Name), Shown(prey->Name))) {
       shooter.Steer(0, 0);
       target.Steer(0, 0);
       return true;

@@ -58,6 +58,8 @@ class Player {
   [[nodiscard]] Program& Process() { return *_drive; }
   /// The texts of every widget of that name, in the order shown.
   std::vector<std::string> Texts(const std::string& name);
+  /// Whether the kill feed shows a line of `killer` wrecking `dead`.
+  bool FeedShows(const std::string& killer, const std::string& dead);
 
  private:
   std::unique_ptr<Program> _drive;

@@ -168,16 +168,6 @@ std::string Feed(Player& player) {
   return lines;
 }
 
-/// Whether the player's kill feed shows a line of `killer` wrecking `dead`.
-bool FeedShows(Player& player, const std::string& killer, const std::string& dead) {
-  const std::vector<std::string> killers = player.Texts("KillerName");
-  const std::vector<std::string> deads = player.Texts("DeadName");
-  for (std::size_t i = 0; i < killers.size() && i < deads.size(); ++i) {
-    if (killers[i] == killer && deads[i] == dead) return true;
-  }
-  return false;
-}
-
 /// The kills that a player's result table gives the row of `name`.
 int KillsOf(Player& player, const std::string& name) {
   const std::vector<std::string> names = player.Texts("Name");
@@ -188,9 +178,9 @@ int KillsOf(Player& player, const std::string& name) {
   return -1;
 }
 
-TEST_F(OnlineMatch, PlayersOnADedicatedServerKillEachOtherAndBothScreensTellIt) {
+TEST_P(WholeMatch, PlayersOnADedicatedServerKillEachOtherAndBothScreensTellIt) {
   if (!FullSpeed) GTEST_SKIP() << "a sanitised build plays a few frames a second: too slow to hunt in real time";
-  StartBackend(100);
+  StartBackend(100, GetParam());
   Player& alice = Join();
   Player& bob = Join();
   ASSERT_TRUE(Rename(alice, "Alice"));
@@ -198,10 +188,10 @@ TEST_F(OnlineMatch, PlayersOnADedicatedServerKillEachOtherAndBothScreensTellIt) 
   ASSERT_TRUE(SearchTogether()) << Backend->Errors();
   ASSERT_TRUE(Hunt(alice, bob, 60.0)) << "Alice kills Bob";
   EXPECT_GE(Number(alice.Widget("KillCountLabel")->Text), 1) << "and her screen counts it";
-  for (Player* player : {&alice, &bob}) EXPECT_TRUE(FeedShows(*player, "Alice", "Bob")) << Feed(*player);
+  for (Player* player : {&alice, &bob}) EXPECT_TRUE(player->FeedShows("Alice", "Bob")) << Feed(*player);
   ASSERT_TRUE(Hunt(bob, alice, 60.0)) << "Bob kills Alice";
   EXPECT_GE(Number(bob.Widget("KillCountLabel")->Text), 1);
-  for (Player* player : {&alice, &bob}) EXPECT_TRUE(FeedShows(*player, "Bob", "Alice")) << Feed(*player);
+  for (Player* player : {&alice, &bob}) EXPECT_TRUE(player->FeedShows("Bob", "Alice")) << Feed(*player);
 
   ASSERT_TRUE(alice.WaitFor("ResultLabel", 90.0)) << Shown(alice);
   ASSERT_TRUE(bob.WaitFor("ResultLabel", 10.0)) << Shown(bob);
