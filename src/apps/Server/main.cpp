@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
   const std::optional<MatchAssignment> assignment = Assignment(options);
 
   World world;
+  world.SetHeadless(true);
   std::random_device entropy;
   world.SetSeed((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
   SystemCalendar::Install();

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,16 @@ inline Collider* Owner(const btCollisionObject* object) {
   return object ? static_cast<Collider*>(object->getUserPointer()) : nullptr;
 }
 
+/// `component` as a T, or null. Whether a type is a T is learnt once per type, so that the many
+/// components that listen for nothing cost no cast.
+template <class T>
+T* AsListener(Component& component) {
+  static std::unordered_map<const std::type_info*, bool> listens;
+  const auto [at, added] = listens.try_emplace(&typeid(component), false);
+  if (added) at->second = dynamic_cast<T*>(&component) != nullptr;
+  return at->second ? dynamic_cast<T*>(&component) : nullptr;
+}
+
 /// Calls `call` with each live component of `object` that is a T; safe against components
 /// added by the calls themselves.
 template <class T, class Call>
@@ -39,8 +51,8 @@ void ForEachListener(SceneObject& object, Call call) {
   const auto& components = object.Components();
   for (std::size_t i = 0; i < components.size(); ++i) {
     Component* component = components[i].get();
-    if (!component->IsActiveAndEnabled()) continue;
-    if (auto* listener = dynamic_cast<T*>(component)) call(*listener);
+    T* listener = AsListener<T>(*component);
+    if (listener && component->IsActiveAndEnabled()) call(*listener);
   }
 }
 
@@ -63,6 +75,7 @@ struct ColliderState {
   int Layer = 0;
   ColliderMotion Motion = ColliderMotion::Static;
   Pose Last;                   // pose last pushed to Bullet or read back from it
+  std::uint64_t Version = 0;   // the transforms' stamp when Last was taken
   Vector3 StepVelocity{0.0f};  // velocity when the current step began
 };
 
@@ -90,6 +103,7 @@ struct PhysicsScene {
 
   [[nodiscard]] bool MayTouch(const Collider& a, const Collider& b) const;
   [[nodiscard]] bool Ignored(const Collider& a, const Collider& b) const;
+  [[nodiscard]] static bool Reports(const Collider& a, const Collider& b);
   /// Whether a query with `mask` and `triggers` sees `collider`.
   [[nodiscard]] static bool Sees(const Collider& collider, LayerMask mask, TriggerQuery triggers);
 

@@ -78,6 +78,7 @@ void PhysicsScene::Build(Collider& collider) {
   state.Trigger = collider.Trigger();
   state.Layer = collider.Layer();
   state.Last = PoseOf(collider);
+  state.Version = collider.Object().GetTransform().ChainVersion();
   MakeObject(collider, state);
   RigidBody* carrier = collider.AttachedBody();
   state.Carrier = carrier ? &carrier->Object() : &collider.Object();
@@ -122,25 +123,35 @@ void PhysicsScene::Place(Collider& collider, const Pose& pose) {
   Dynamics.updateSingleAabb(state.Object.get());
 }
 
-/// Before a step: takes in changed fields and poses, and notes each carrier's velocity.
+/// Before a step: takes in changed fields and poses, and notes each carrier's velocity. A pose is
+/// read only when a transform on the way up to the root was set since the collider last looked.
 void PhysicsScene::Pull(Collider& collider, float seconds) {
   ColliderState* state = collider._state.get();
+  const Transform& transform = collider.Object().GetTransform();
+  const std::uint64_t version = transform.ChainVersion();
+  const bool moved = version != state->Version;
   const RigidBody* body = state->Body;
-  const bool changed =
-      state->Key != collider.ShapeKey() || state->Trigger != collider.Trigger() || state->Layer != collider.Layer() ||
-      state->Scale != collider.Object().GetTransform().LossyScale() || (body && body->Key() != state->BodyKey);
+  const bool changed = state->Key != collider.ShapeKey() || state->Trigger != collider.Trigger() ||
+                       state->Layer != collider.Layer() || (moved && state->Scale != transform.LossyScale()) ||
+                       (body && body->Key() != state->BodyKey);
   if (changed) {
     Unbuild(collider);
     Build(collider);
     state = collider._state.get();
   }
-  const Pose pose = PoseOf(collider);
+  state->Version = version;
   if (state->Motion == ColliderMotion::Dynamic) {
-    auto* rigid = static_cast<btRigidBody*>(state->Object.get());
-    if (!(pose == state->Last)) Place(collider, pose);  // moved by hand: a teleport
-    state->StepVelocity = FromBullet(rigid->getLinearVelocity());
+    if (const Pose pose = moved ? PoseOf(collider) : state->Last; !(pose == state->Last)) {
+      Place(collider, pose);  // moved by hand: a teleport
+    }
+    state->StepVelocity = FromBullet(static_cast<btRigidBody*>(state->Object.get())->getLinearVelocity());
     return;
   }
+  if (!moved) {
+    state->StepVelocity = collider.MovesItself() ? collider.Velocity() : Vector3(0.0f);
+    return;
+  }
+  const Pose pose = PoseOf(collider);
   state->StepVelocity = collider.MovesItself() ? collider.Velocity() : (pose.Position - state->Last.Position) / seconds;
   if (!(pose == state->Last)) Place(collider, pose);
 }
@@ -154,6 +165,7 @@ void PhysicsScene::PushBack(Collider& collider) {
   const Vector3 offset = pose.Rotation * (collider.Offset() * transform.LossyScale());
   transform.SetPositionAndRotation(pose.Position - offset, pose.Rotation);
   state.Last = PoseOf(collider);
+  state.Version = transform.ChainVersion();
 }
 
 bool PhysicsScene::MayTouch(const Collider& a, const Collider& b) const {
@@ -162,6 +174,15 @@ bool PhysicsScene::MayTouch(const Collider& a, const Collider& b) const {
   if (&a.BodyObject() == &b.BodyObject()) return false;
   if (!Layers.Collides(a.Layer(), b.Layer())) return false;
   return !Ignored(a, b);
+}
+
+/// Whether a step's manifold of the pair can matter: a trigger reports, a dynamic body is pushed,
+/// a controller learns it was moved into. Two other solids are left to the controllers' sweeps.
+bool PhysicsScene::Reports(const Collider& a, const Collider& b) {
+  const auto matters = [](const Collider& c) {
+    return c._state->Trigger || c._state->Motion == ColliderMotion::Dynamic || c.MovesItself();
+  };
+  return matters(a) || matters(b);
 }
 
 bool PhysicsScene::Sees(const Collider& collider, LayerMask mask, TriggerQuery triggers) {
@@ -173,7 +194,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
   const Collider* a = Owner(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
   const Collider* b = Owner(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
   if (!a || !b || !a->_state || !b->_state) return true;
-  return Scene->MayTouch(*a, *b);
+  return Scene->MayTouch(*a, *b) && PhysicsScene::Reports(*a, *b);
 }
 
 }  // namespace Gearvolt

@@ -84,8 +84,8 @@ std::optional<ContactPair> PhysicsScene::Touching(const btPersistentManifold& ma
 
 /// Tells a controller that something went into it, so that its next move first pushes it out.
 void PhysicsScene::NoteOverlap(Collider& a, Collider& b, const btPersistentManifold& manifold) {
-  auto* controller = dynamic_cast<CharacterController*>(&a);
-  if (!controller) controller = dynamic_cast<CharacterController*>(&b);
+  auto* controller = a.MovesItself() ? dynamic_cast<CharacterController*>(&a) : nullptr;
+  if (!controller && b.MovesItself()) controller = dynamic_cast<CharacterController*>(&b);
   if (!controller || controller->_mayOverlap) return;
   for (int p = 0; p < manifold.getNumContacts(); ++p) {
     if (manifold.getContactPoint(p).getDistance() < -0.5f * controller->SkinWidth) controller->_mayOverlap = true;

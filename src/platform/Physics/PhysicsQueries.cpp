@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Physics/BulletScene.h"
 
@@ -42,6 +43,44 @@ struct OverlapGather final : btCollisionWorld::ContactResultCallback {
   std::vector<Collider*> Found;
 };
 
+/// Every collider whose bounding box reaches into a box, as the broadphase knows it.
+struct BoxCandidates final : btBroadphaseAabbCallback {
+  bool process(const btBroadphaseProxy* proxy) override {
+    Found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  std::vector<const btCollisionObject*> Found;
+};
+
+Vector3 Local(const btTransform& pose, Vector3 point) { return FromBullet(pose.invXform(ToBullet(point))); }
+
+/// Whether a sphere reaches a primitive shape, worked out directly; empty for other shapes.
+std::optional<bool> SphereReaches(const btCollisionObject& object, Vector3 centre, float radius) {
+  const btCollisionShape& shape = *object.getCollisionShape();
+  const btTransform& pose = object.getWorldTransform();
+  const Vector3 local = Local(pose, centre);
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: {
+      const float reach = radius + static_cast<float>(static_cast<const btSphereShape&>(shape).getRadius());
+      return glm::dot(local, local) <= reach * reach;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      const float half = static_cast<float>(capsule.getHalfHeight());
+      const Vector3 axis{0.0f, std::clamp(local.y, -half, half), 0.0f};
+      const float reach = radius + static_cast<float>(capsule.getRadius());
+      return glm::dot(local - axis, local - axis) <= reach * reach;
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+      const Vector3 half = FromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+      const Vector3 outside = local - glm::clamp(local, -half, half);
+      return glm::dot(outside, outside) <= radius * radius;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
 bool Degenerate(Vector3 direction, float maxDistance) {
   return !(maxDistance > 0.0f) || glm::dot(direction, direction) < 1e-12f || !std::isfinite(maxDistance);
 }
@@ -78,12 +117,24 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 centre, float radius, LayerMask mask,
                                                    TriggerQuery triggers) const {
-  btSphereShape sphere(std::max(radius, 1e-4f));
+  radius = std::max(radius, 1e-4f);
+  BoxCandidates candidates;
+  _impl->Broadphase.aabbTest(ToBullet(centre - Vector3(radius)), ToBullet(centre + Vector3(radius)), candidates);
+  btSphereShape sphere(radius);
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
   OverlapGather gather(probe, mask, triggers);
-  _impl->Dynamics.contactTest(&probe, gather);
+  for (const btCollisionObject* object : candidates.Found) {
+    Collider* collider = Owner(object);
+    if (!collider || !PhysicsScene::Sees(*collider, mask, triggers)) continue;
+    if (const std::optional<bool> reaches = SphereReaches(*object, centre, radius)) {
+      if (*reaches && std::find(gather.Found.begin(), gather.Found.end(), collider) == gather.Found.end())
+        gather.Found.push_back(collider);
+      continue;
+    }
+    _impl->Dynamics.contactPairTest(&probe, const_cast<btCollisionObject*>(object), gather);
+  }
   std::sort(gather.Found.begin(), gather.Found.end(),
             [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
   return std::move(gather.Found);

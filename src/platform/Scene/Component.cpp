@@ -25,6 +25,12 @@ void Component::SetEnabled(bool enabled) {
 
 Component::~Component() { DropSubscriptions(); }
 
+void Component::FixedUpdate() { GetWorld().Lacks(*this, UpdatePass::FixedUpdate); }
+
+void Component::Update() { GetWorld().Lacks(*this, UpdatePass::Update); }
+
+void Component::LateUpdate() { GetWorld().Lacks(*this, UpdatePass::LateUpdate); }
+
 RoutineHandle Component::StartRoutine(Routine routine) {
   return GetWorld().Routines().Start(*this, std::move(routine));
 }

@@ -77,10 +77,11 @@ class Component : public Tracked {
   virtual void OnEnable() {}
   /// Once, before the first update, the first time the component is active and enabled.
   virtual void Start() {}
-  /// Before each physics step of 0.02 s.
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  /// Before each physics step of 0.02 s. The defaults of the three per-frame calls tell the world
+  /// that the component's type lacks them, so that it calls that type there no more.
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   /// Once, at the end of the frame in which it or its object was destroyed.
   virtual void OnDestroy() {}
@@ -119,6 +120,8 @@ class Component : public Tracked {
   void DropSubscriptions();
 
   SceneObject* _object = nullptr;
+  std::uint64_t _order = 0;  // creation order: the order of every per-frame call
+  std::uint8_t _passes = 0;  // the per-frame calls its type may have (UpdatePass bits)
   bool _enabled = true;
   bool _created = false;  // Awake has run
   bool _live = false;     // OnEnable has run without a matching OnDisable

@@ -25,16 +25,21 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
 
 void RoutineRunner::Stop(RoutineHandle routine) {
   for (Entry& entry : _entries) {
-    if (entry.Id == routine.Id) entry.Stopped = true;
+    if (entry.Id == routine.Id) MarkStopped(entry);
   }
   Compact();
 }
 
 void RoutineRunner::StopAll(const Component& owner) {
   for (Entry& entry : _entries) {
-    if (entry.Owner == &owner) entry.Stopped = true;
+    if (entry.Owner == &owner) MarkStopped(entry);
   }
   Compact();
+}
+
+void RoutineRunner::MarkStopped(Entry& entry) {
+  _ended = _ended || !entry.Stopped;
+  entry.Stopped = true;
 }
 
 bool RoutineRunner::IsRunning(RoutineHandle routine) const {
@@ -61,7 +66,7 @@ void RoutineRunner::Step(std::size_t index, bool endOfFrame) {
   Entry& entry = _entries[index];
   if (entry.Stopped || entry.Body.Done()) return;
   if (!OwnerCanRun(entry)) {
-    entry.Stopped = true;
+    MarkStopped(entry);
     return;
   }
   Routine::Coroutine leaf = entry.Body.Body();
@@ -82,6 +87,7 @@ void RoutineRunner::Run(Routine::Coroutine leaf) {
     leaf = parent;
     parent.resume();
   }
+  _ended = _ended || leaf.done();
   --_busy;
 }
 
@@ -109,7 +115,8 @@ bool RoutineRunner::OwnerCanRun(const Entry& entry) {
 }
 
 void RoutineRunner::Compact() {
-  if (_busy > 0) return;
+  if (_busy > 0 || !_ended) return;
+  _ended = false;
   std::vector<Entry> finished;
   for (Entry& entry : _entries) {
     if (entry.Stopped || entry.Body.Done()) finished.push_back(std::move(entry));

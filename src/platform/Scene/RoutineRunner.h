@@ -40,12 +40,15 @@ class RoutineRunner {
   [[nodiscard]] static bool OwnerCanRun(const Entry& entry);
   void Step(std::size_t index, bool endOfFrame);
   void Run(Routine::Coroutine leaf);
+  void MarkStopped(Entry& entry);
+  /// Frees the frames of routines that ended, once something has ended since the last time.
   void Compact();
 
   World& _world;
   std::vector<Entry> _entries;
   std::uint64_t _nextId = 1;
   int _busy = 0;  // inside a pass or a step: removal waits
+  bool _ended = false;
 };
 
 }  // namespace Gearvolt

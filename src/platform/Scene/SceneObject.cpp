@@ -44,8 +44,9 @@ void SceneObject::ApplyActivation(bool wasActive) {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& attached = *component;
   attached._object = this;
+  attached._order = ++_world._nextOrder;
+  attached._passes = UpdateList::PassesOf(typeid(attached));
   _components.push_back(std::move(component));
-  _world._components.push_back(&attached);
   _world.Created(attached);
 }
 

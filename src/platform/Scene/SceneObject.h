@@ -131,6 +131,7 @@ class SceneObject final : public Tracked {
   World& _world;
   Transform _transform{*this};
   std::vector<std::unique_ptr<Component>> _components;
+  std::uint64_t _order = 0;  // creation order
   int _sceneId = 0;
   bool _activeSelf = true;
   bool _destroying = false;

@@ -8,22 +8,33 @@
 
 namespace Gearvolt {
 
-Matrix4 Transform::LocalToWorld() const {
-  Matrix4 local = glm::translate(Matrix4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                  glm::scale(Matrix4(1.0f), _localScale);
-  return _parent ? _parent->LocalToWorld() * local : local;
+const Transform::WorldPose& Transform::Placed() const {
+  const std::uint64_t stamp = ChainVersion();
+  if (_placed.Stamp == stamp) return _placed;
+  const Matrix4 local = glm::translate(Matrix4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                        glm::scale(Matrix4(1.0f), _localScale);
+  if (_parent) {
+    const WorldPose& parent = _parent->Placed();
+    _placed.ToWorld = parent.ToWorld * local;
+    _placed.Rotation = parent.Rotation * _localRotation;
+  } else {
+    _placed.ToWorld = local;
+    _placed.Rotation = _localRotation;
+  }
+  _placed.Stamp = stamp;
+  return _placed;
 }
 
 Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(Vector3 position) {
   _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+  Touch();
 }
-
-Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
 
 void Transform::SetRotation(Quaternion rotation) {
   _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * rotation) : rotation;
+  Touch();
 }
 
 Vector3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
@@ -33,7 +44,7 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
   SetRotation(rotation);
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const { return Vector3(LocalToWorld() * Vector4(local, 1.0f)); }
+Vector3 Transform::TransformPoint(Vector3 local) const { return Vector3(Placed().ToWorld * Vector4(local, 1.0f)); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const { return Vector3(WorldToLocal() * Vector4(world, 1.0f)); }
 
@@ -46,6 +57,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   const Vector3 scale = LossyScale();
   if (_parent) std::erase(_parent->_children, this);
   _parent = parent;
+  Touch();
   if (_parent) {
     _parent->_children.push_back(this);
     _object._sceneId = _parent->_object._sceneId;
@@ -80,6 +92,12 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(siblings, this);
   const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(clamped), this);
+}
+
+std::uint64_t Transform::ChainVersion() const {
+  std::uint64_t newest = _version;
+  for (const Transform* at = _parent; at; at = at->_parent) newest = std::max(newest, at->_version);
+  return newest;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

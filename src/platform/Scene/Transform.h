@@ -1,6 +1,7 @@
 #pragma once
 /// Where a scene object stands: local position, rotation and scale under an optional parent.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,17 +20,26 @@ class Transform {
   [[nodiscard]] SceneObject& Object() const { return _object; }
 
   [[nodiscard]] Vector3 LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(Vector3 position) { _localPosition = position; }
+  void SetLocalPosition(Vector3 position) {
+    _localPosition = position;
+    Touch();
+  }
   [[nodiscard]] Quaternion LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
+  void SetLocalRotation(Quaternion rotation) {
+    _localRotation = rotation;
+    Touch();
+  }
   [[nodiscard]] Vector3 LocalScale() const { return _localScale; }
-  void SetLocalScale(Vector3 scale) { _localScale = scale; }
+  void SetLocalScale(Vector3 scale) {
+    _localScale = scale;
+    Touch();
+  }
   [[nodiscard]] Vector3 LocalEulerAngles() const { return ToEuler(_localRotation); }
-  void SetLocalEulerAngles(Vector3 degrees) { _localRotation = FromEuler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 
   [[nodiscard]] Vector3 Position() const;
   void SetPosition(Vector3 position);
-  [[nodiscard]] Quaternion Rotation() const;
+  [[nodiscard]] Quaternion Rotation() const { return Placed().Rotation; }
   void SetRotation(Quaternion rotation);
   [[nodiscard]] Vector3 EulerAngles() const { return ToEuler(Rotation()); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(FromEuler(degrees)); }
@@ -41,7 +51,7 @@ class Transform {
   [[nodiscard]] Vector3 Right() const { return Rotation() * Axis::Right; }
   [[nodiscard]] Vector3 Up() const { return Rotation() * Axis::Up; }
 
-  [[nodiscard]] Matrix4 LocalToWorld() const;
+  [[nodiscard]] Matrix4 LocalToWorld() const { return Placed().ToWorld; }
   [[nodiscard]] Matrix4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
   [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
   [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
@@ -49,7 +59,7 @@ class Transform {
 
   void Translate(Vector3 worldOffset) { SetPosition(Position() + worldOffset); }
   /// Turns by Euler angles about the object's own axes.
-  void Rotate(Vector3 degrees) { _localRotation = _localRotation * FromEuler(degrees); }
+  void Rotate(Vector3 degrees) { SetLocalRotation(_localRotation * FromEuler(degrees)); }
   void LookAt(Vector3 worldTarget, Vector3 up = Axis::Up);
 
   [[nodiscard]] Transform* Parent() const { return _parent; }
@@ -64,13 +74,31 @@ class Transform {
   void SetSiblingIndex(int index);
   [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
 
+  /// A stamp that grows whenever this transform's local pose, scale or parent is set.
+  [[nodiscard]] std::uint64_t Version() const { return _version; }
+  /// The newest stamp from here up to the root: it grows whenever the world pose may have moved.
+  [[nodiscard]] std::uint64_t ChainVersion() const;
+
  private:
+  /// The world pose, worked out again only when the chain's stamp has moved on.
+  struct WorldPose {
+    Matrix4 ToWorld{1.0f};
+    Quaternion Rotation = IdentityRotation;
+    std::uint64_t Stamp = 0;
+  };
+
+  void Touch() { _version = ++Stamps; }
+  [[nodiscard]] const WorldPose& Placed() const;
+
+  static inline std::uint64_t Stamps = 0;
   SceneObject& _object;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   Vector3 _localPosition{0.0f};
   Quaternion _localRotation = IdentityRotation;
   Vector3 _localScale{1.0f};
+  std::uint64_t _version = ++Stamps;
+  mutable WorldPose _placed;
 };
 
 }  // namespace Gearvolt

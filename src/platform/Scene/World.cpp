@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <unordered_set>
 
 #include "platform/Scene/RoutineRunner.h"
 #include "platform/Scene/SceneLoader.h"
@@ -22,11 +21,13 @@ World::World()
       _routines(std::make_unique<RoutineRunner>(*this)),
       _scenes(std::make_unique<SceneLoader>(*this)) {
   CurrentWorld() = this;
+  // Room for what a busy frame destroys, so that marking allocates nothing.
+  _dyingComponents.reserve(1024);
+  _dyingObjects.reserve(256);
 }
 
 World::~World() {
   for (auto& object : _objects) MarkDestroyed(*object);
-  _destroyPending = true;
   FlushDestruction();
   while (!_extensions.empty()) _extensions.pop_back();
   CurrentWorld() = _previous;
@@ -42,6 +43,7 @@ bool World::Exists() { return CurrentWorld() != nullptr; }
 SceneObject& World::Create(std::string name, Transform* parent) {
   _objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   SceneObject& object = *_objects.back();
+  object._order = ++_nextOrder;
   object._sceneId = _activeScene;
   if (parent) object.GetTransform().SetParent(parent, false);
   return object;
@@ -96,6 +98,9 @@ void World::Created(Component& component) {
 void World::Enable(Component& component) {
   if (component._live) return;
   component._live = true;
+  for (std::size_t pass = 0; pass < _passes.size(); ++pass) {
+    if (component._passes & PassBit(static_cast<UpdatePass>(pass))) _passes[pass].Add(component, component._order);
+  }
   if (!component._started && std::find(_pendingStart.begin(), _pendingStart.end(), &component) == _pendingStart.end()) {
     _pendingStart.push_back(&component);
   }
@@ -106,83 +111,9 @@ void World::Enable(Component& component) {
 void World::Disable(Component& component) {
   if (!component._live) return;
   component._live = false;
+  for (UpdateList& list : _passes) list.Remove(component._order);
   component.OnDisable();
   component.SetLiveSubscriptions(false);
-}
-
-void World::Destroy(SceneObject& object) {
-  MarkDestroyed(object);
-  _destroyPending = true;
-}
-
-void World::Destroy(Component& component) {
-  component._destroying = true;
-  _destroyPending = true;
-}
-
-void World::Destroy(SceneObject& object, float seconds) {
-  _timedDestruction.push_back({Handle<SceneObject>(object), _time.Time + seconds});
-}
-
-void World::MarkDestroyed(SceneObject& object) {
-  object._destroying = true;
-  for (auto& component : object._components) component->_destroying = true;
-  for (Transform* child : object.GetTransform().Children()) MarkDestroyed(child->Object());
-}
-
-void World::FlushDestruction() {
-  // Everything that marks an object or component dying raises _destroyPending, so a frame with
-  // nothing to destroy costs no walk over the objects.
-  while (_destroyPending) {
-    _destroyPending = false;
-    // This pass ends what is dying now; what an OnDestroy destroys waits for the next pass, so
-    // that it too is disabled and told before it is freed.
-    std::unordered_set<const Component*> gone;
-    std::unordered_set<const SceneObject*> goneObjects;
-    std::vector<SceneObject*> losing;  // objects that lose a component, in creation order
-    std::vector<SceneObject*> ending;  // objects that go, in creation order
-    for (auto& object : _objects) {
-      bool loses = false;
-      for (auto& component : object->_components) {
-        if (component->_destroying) loses = gone.insert(component.get()).second || loses;
-      }
-      if (loses) losing.push_back(object.get());
-      if (object->_destroying && goneObjects.insert(object.get()).second) ending.push_back(object.get());
-    }
-    // Only what is marked can be in this pass, so most checks end at the flag.
-    const auto isGone = [&gone](const Component* c) { return c->_destroying && gone.count(c) > 0; };
-    const auto isGoneObject = [&goneObjects](const auto& o) {
-      return o->_destroying && goneObjects.count(o.get()) > 0;
-    };
-    std::vector<Component*> dying;
-    for (Component* component : _components) {
-      if (isGone(component)) dying.push_back(component);
-    }
-    for (Component* component : dying) Disable(*component);
-    for (Component* component : dying) {
-      if (component->_created) component->OnDestroy();
-      _routines->StopAll(*component);
-      component->DropSubscriptions();
-    }
-    std::erase_if(_components, isGone);
-    std::erase_if(_pendingStart, isGone);
-    std::erase_if(_pendingCreation, isGone);
-    for (SceneObject* object : losing) {
-      std::erase_if(object->_components, [&isGone](auto& c) { return isGone(c.get()); });
-    }
-    for (SceneObject* object : ending) {
-      Transform& transform = object->GetTransform();
-      if (Transform* parent = transform.Parent(); parent && !goneObjects.count(&parent->Object())) {
-        transform.SetParent(nullptr, false);
-      }
-    }
-    // Unlink the dying subtrees so that no destructor reaches a freed neighbour.
-    for (SceneObject* object : ending) {
-      for (Transform* child : std::vector<Transform*>(object->GetTransform().Children()))
-        child->SetParent(nullptr, false);
-    }
-    std::erase_if(_objects, isGoneObject);
-  }
 }
 
 int World::AddSystem(Stage stage, std::function<void(float)> step) {
@@ -218,11 +149,16 @@ void World::RunStarts() {
 }
 
 template <class Call>
-void World::ForEachLive(Call call) {
-  for (std::size_t i = 0; i < _components.size(); ++i) {
-    Component* component = _components[i];
-    if (component->_live && component->_started && !component->_destroying) call(*component);
-  }
+void World::RunPass(UpdatePass pass, Call call) {
+  _passes[static_cast<std::size_t>(pass)].ForEach([&call](Component& component) {
+    if (component._live && component._started && !component._destroying) call(component);
+  });
+}
+
+void World::Lacks(Component& component, UpdatePass pass) {
+  UpdateList::LearnLacks(typeid(component), pass);
+  component._passes = static_cast<std::uint8_t>(component._passes & ~PassBit(pass));
+  _passes[static_cast<std::size_t>(pass)].Remove(component._order);
 }
 
 void World::Frame(float realSeconds) {
@@ -238,12 +174,12 @@ void World::Frame(float realSeconds) {
   RunStarts();
   RunFixedSteps();
 
-  ForEachLive([](Component& c) { c.Update(); });
+  RunPass(UpdatePass::Update, [](Component& c) { c.Update(); });
   _routines->Resume(false);
   RunStage(Stage::Routines, frameDelta);
   RunStage(Stage::Animate, frameDelta);
   RunStage(Stage::Tween, frameDelta);
-  ForEachLive([](Component& c) { c.LateUpdate(); });
+  RunPass(UpdatePass::LateUpdate, [](Component& c) { c.LateUpdate(); });
   _routines->Resume(true);
   RunStage(Stage::EndOfFrame, frameDelta);
 
@@ -265,7 +201,7 @@ void World::RunFixedSteps() {
   _time.InFixedStep = true;
   _time.DeltaTime = FixedStep;
   while (_fixedAccumulator >= FixedStep && steps < MaxFixedStepsPerFrame) {
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    RunPass(UpdatePass::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
     RunStage(Stage::Physics, FixedStep);
     _fixedAccumulator -= FixedStep;
     ++steps;

@@ -10,6 +10,7 @@
 
 #include "platform/Core/Random.h"
 #include "platform/Scene/SceneObject.h"
+#include "platform/Scene/UpdateList.h"
 
 namespace Gearvolt {
 
@@ -84,6 +85,10 @@ class World {
   void FlushDestruction();
 
   [[nodiscard]] const FrameTime& Time() const { return _time; }
+  /// Whether nothing here is ever seen or heard, as on a match server: templates may leave out
+  /// what only shows or sounds, but never what gameplay reads.
+  [[nodiscard]] bool Headless() const { return _headless; }
+  void SetHeadless(bool headless) { _headless = headless; }
   void SetTimeScale(float scale) { _time.TimeScale = scale; }
 
   /// Restarts every draw of chance from `seed`.
@@ -169,14 +174,22 @@ class World {
   void RunFixedSteps();
   void RunStarts();
   template <class Call>
-  void ForEachLive(Call call);
+  void RunPass(UpdatePass pass, Call call);
+  /// Called by a per-frame default: `component`'s type does nothing there.
+  void Lacks(Component& component, UpdatePass pass);
   void Created(Component& component);
   void MarkDestroyed(SceneObject& object);
+  void MarkDestroyed(Component& component);
+  /// Ends the components and objects of one pass, each list in creation order.
+  void EndPass(const std::vector<Component*>& dying, const std::vector<SceneObject*>& ending);
   void Enable(Component& component);
   void Disable(Component& component);
 
   std::vector<std::unique_ptr<SceneObject>> _objects;
-  std::vector<Component*> _components;  // creation order; the update order
+  std::array<UpdateList, static_cast<std::size_t>(UpdatePass::Count)> _passes;
+  std::uint64_t _nextOrder = 0;              // of components and objects alike
+  std::vector<Component*> _dyingComponents;  // marked since the last destruction pass
+  std::vector<SceneObject*> _dyingObjects;
   std::vector<Component*> _pendingStart;
   std::vector<Component*> _pendingCreation;  // while a template is being built
   std::vector<TimedDestruction> _timedDestruction;
@@ -186,7 +199,7 @@ class World {
   int _nextSystemId = 1;
   int _templateDepth = 0;
   int _activeScene = 1;
-  bool _destroyPending = false;
+  bool _headless = false;
   World* _previous = nullptr;
   Random _chance;
   std::unique_ptr<RoutineRunner> _routines;

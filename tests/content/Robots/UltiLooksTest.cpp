@@ -125,7 +125,9 @@ TEST_F(UltiLooksTest, EachUltiInAction) {
                         {"ulti_turret", WeaponType::Minigun, {-40, -40}, 0.1f, 1.2f}};
   for (const Look& look : looks) {
     SCOPED_TRACE(look.Name);
-    for (const auto& [id, object] : Manager.SpawnedObjects()) object->Despawn();
+    std::vector<NetworkObject*> spawned;  // despawning takes each out of the map being read
+    for (const auto& [id, object] : Manager.SpawnedObjects()) spawned.push_back(object);
+    for (NetworkObject* object : spawned) object->Despawn();
     Run(0.1f);
     PlayerManager::IsLocalPlayerUltiInitialized = false;
     Spawn(0, look.Weapon, {0.0f, 0.0f, 0.0f}, 0.0f);
