@@ -6,6 +6,25 @@
 #include "platform/Scene/World.h"
 
 namespace Gearvolt {
+namespace {
+
+/// An emitter as the design says, or, where nobody sees it, one that never emits: gameplay may
+/// still hold and play it.
+ParticleSystem& AddEmitter(SceneObject& object, const ParticleDesign& design) {
+  if (EffectKit::Shown(object)) return object.Add<ParticleSystem>(design);
+  ParticleDesign idle = design;
+  idle._maxParticles = 1;
+  idle._playOnAwake = false;
+  idle._rateOverTime = 0.0f;
+  idle._bursts.clear();
+  ParticleSystem& emitter = object.Add<ParticleSystem>(idle);
+  emitter.SetEnabled(false);
+  return emitter;
+}
+
+}  // namespace
+
+bool EffectKit::Shown(const SceneObject& object) { return !object.GetWorld().Headless(); }
 
 void EffectKit::PutOnShotLayer(SceneObject& object) {
   if (const PhysicsWorld* physics = PhysicsWorld::Of(object.GetWorld())) {
@@ -16,24 +35,25 @@ void EffectKit::PutOnShotLayer(SceneObject& object) {
 AudioSource& EffectKit::PlacedSound(SceneObject& object, std::shared_ptr<AudioClip> clip, bool playOnAwake,
                                     float volume, Vector2 reach) {
   AudioSource& source = object.Add<AudioSource>({._volume = volume,
-                                                 ._playOnAwake = playOnAwake,
+                                                 ._playOnAwake = playOnAwake && Shown(object),
                                                  ._spatialBlend = 1.0f,
                                                  ._minDistance = reach.x,
                                                  ._maxDistance = reach.y});
   source.SetClip(std::move(clip));
+  if (!Shown(object)) source.SetEnabled(false);
   return source;
 }
 
 ParticleSystem& EffectKit::Emitter(SceneObject& parent, const char* name, const ParticleDesign& design, Vector3 euler) {
   SceneObject& object = parent.GetWorld().Create(name, &parent.GetTransform());
   object.GetTransform().SetLocalRotation(FromEuler(euler));
-  return object.Add<ParticleSystem>(design);
+  return AddEmitter(object, design);
 }
 
 ParticleSystem& EffectKit::EmitterAt(SceneObject& parent, const char* name, const ParticleDesign& design, Vector3 at) {
   SceneObject& object = parent.GetWorld().Create(name, &parent.GetTransform());
   object.GetTransform().SetLocalPosition(at);
-  return object.Add<ParticleSystem>(design);
+  return AddEmitter(object, design);
 }
 
 TrailRenderer& EffectKit::Streak(SceneObject& object, float width, float life, Color head, Color tail,
@@ -48,6 +68,7 @@ TrailRenderer& EffectKit::Streak(SceneObject& object, float width, float life, C
   trail.Style.Brightness = brightness;
   // Laid over a bright floor, so it keeps its colour rather than adding up to white.
   trail.GetMaterial().Blend = BlendMode::Transparent;
+  if (!Shown(object)) trail.SetEnabled(false);
   return trail;
 }
 

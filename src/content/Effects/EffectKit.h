@@ -18,6 +18,9 @@ class EffectKit {
  public:
   EffectKit() = delete;
 
+  /// Whether anyone sees or hears what is built on `object`: nobody does on a match server, where
+  /// the kit's pieces are built idle and shots leave out their muzzle and hit effects.
+  [[nodiscard]] static bool Shown(const SceneObject& object);
   /// Shots fly on the arena's shot layer when it has one.
   static void PutOnShotLayer(SceneObject& object);
   /// A placed sound, fainter with distance.

@@ -137,7 +137,7 @@ void MissileEffects::Missile(SceneObject& root) {
   root.Add<Projectile>({._speed = 0.0f,
                         ._lifeTime = 1.8f,
                         ._isMuzzleActive = false,
-                        ._isHitFXActive = true,
+                        ._isHitFXActive = EffectKit::Shown(root),
                         ._muzzlePrefab = {},
                         ._hitPrefab = &MissileEffects::MissileBlast,
                         ._trails = {&smoke, &fire}});

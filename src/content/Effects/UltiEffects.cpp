@@ -50,7 +50,7 @@ void UltiEffects::CannonShell(SceneObject& root) {
   root.Add<Projectile>({._speed = 900.0f,
                         ._lifeTime = 1.1f,
                         ._isMuzzleActive = false,
-                        ._isHitFXActive = true,
+                        ._isHitFXActive = EffectKit::Shown(root),
                         ._muzzlePrefab = {},
                         ._hitPrefab = &UltiEffects::ShellBurst,
                         ._trails = {&smoke}});

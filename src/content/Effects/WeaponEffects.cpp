@@ -71,8 +71,8 @@ void WeaponEffects::CannonBall(SceneObject& root) {
   ParticleSystem& smoke = EffectKit::EmitterAt(root, "Smoke", SmokePuff(0, {0.18f, 0.3f}, true));
   root.Add<Projectile>({._speed = 1100.0f,
                         ._lifeTime = 0.9f,
-                        ._isMuzzleActive = true,
-                        ._isHitFXActive = true,
+                        ._isMuzzleActive = EffectKit::Shown(root),
+                        ._isHitFXActive = EffectKit::Shown(root),
                         ._muzzlePrefab = &WeaponEffects::CannonMuzzle,
                         ._hitPrefab = &WeaponEffects::CannonBlast,
                         ._trails = {&smoke}});
@@ -92,7 +92,7 @@ void WeaponEffects::Bullet(SceneObject& root) {
   root.Add<Projectile>({._speed = 1800.0f,
                         ._lifeTime = 0.34f,
                         ._isMuzzleActive = false,
-                        ._isHitFXActive = true,
+                        ._isHitFXActive = EffectKit::Shown(root),
                         ._muzzlePrefab = {},
                         ._hitPrefab = &WeaponEffects::BulletSpark,
                         ._trails = {}});

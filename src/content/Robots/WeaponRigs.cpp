@@ -24,6 +24,7 @@
 #include "platform/Audio/AudioSource.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Physics/RigidBody.h"
+#include "platform/Scene/World.h"
 
 namespace Gearvolt {
 namespace {
@@ -79,8 +80,10 @@ void RigCannon(SceneObject& weapon, const Database* data) {
   Guide(weapon, cannon, cannon.WeaponRadius());
 }
 
+/// Nobody sees a flash or a shell on a match server, so none is made there.
 Handle<ParticleSystem> Flash(const Handle<SceneObject>& muzzle) {
-  return muzzle ? &muzzle->Add<ParticleSystem>(WeaponEffects::MinigunFlash()) : nullptr;
+  if (!muzzle || muzzle->GetWorld().Headless()) return nullptr;
+  return &muzzle->Add<ParticleSystem>(WeaponEffects::MinigunFlash());
 }
 
 void RigMinigun(SceneObject& weapon, const Database* data) {
@@ -88,6 +91,7 @@ void RigMinigun(SceneObject& weapon, const Database* data) {
   Voice(weapon, WeaponVoices::MinigunShotClip(), 0.7f);
   const Handle<SceneObject> right = PointOf(weapon, R::MuzzleRight);
   const Handle<SceneObject> left = PointOf(weapon, R::MuzzleLeft);
+  const Template shell = weapon.GetWorld().Headless() ? Template{} : &WeaponEffects::Shell;
   Minigun& minigun = weapon.Add<Minigun>({._reach = 8.0f,
                                           ._locatorRight = right,
                                           ._locatorLeft = left,
@@ -96,7 +100,7 @@ void RigMinigun(SceneObject& weapon, const Database* data) {
                                           ._projectile = &WeaponEffects::Bullet,
                                           ._muzzleRightFX = Flash(right),
                                           ._muzzleLeftFX = Flash(left),
-                                          ._shellPrefab = &WeaponEffects::Shell,
+                                          ._shellPrefab = shell,
                                           ._rapidCooldown = 0.09f,
                                           ._bulletCount = 6,
                                           ._asset = data ? data->MinigunSO : nullptr,

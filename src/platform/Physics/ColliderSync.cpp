@@ -177,12 +177,15 @@ bool PhysicsScene::MayTouch(const Collider& a, const Collider& b) const {
 }
 
 /// Whether a step's manifold of the pair can matter: a trigger reports, a dynamic body is pushed,
-/// a controller learns it was moved into. Two other solids are left to the controllers' sweeps.
+/// a controller learns that something moving went into it. What never moves cannot go into a
+/// controller, whose own sweeps keep it out, so such pairs are left to those sweeps.
 bool PhysicsScene::Reports(const Collider& a, const Collider& b) {
-  const auto matters = [](const Collider& c) {
-    return c._state->Trigger || c._state->Motion == ColliderMotion::Dynamic || c.MovesItself();
-  };
-  return matters(a) || matters(b);
+  const ColliderState& one = *a._state;
+  const ColliderState& other = *b._state;
+  if (one.Trigger || other.Trigger) return true;
+  if (one.Motion == ColliderMotion::Dynamic || other.Motion == ColliderMotion::Dynamic) return true;
+  return (a.MovesItself() && other.Motion != ColliderMotion::Static) ||
+         (b.MovesItself() && one.Motion != ColliderMotion::Static);
 }
 
 bool PhysicsScene::Sees(const Collider& collider, LayerMask mask, TriggerQuery triggers) {
