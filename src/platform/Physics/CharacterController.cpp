@@ -149,6 +149,26 @@ void CharacterController::Note(const Sweep& hit) {
   if (hit.Other) _world->_impl->AddControllerHit(*this, *hit.Other, hit.Point, hit.Normal, _intended);
 }
 
+void CharacterController::Carried(Vector3 from, Vector3 to, float seconds) {
+  const Vector3 carry = to - from;
+  const float length = glm::length(carry);
+  if (length < NoMotion || seconds <= 0.0f) return;
+  if (length > Radius) {  // a portal, a respawn: not a journey
+    _carrySpeed = 0.0f;
+    return;
+  }
+  const Vector3 direction = carry / length;
+  const double now = GetWorld().Time().Time;
+  if (length / seconds >= _carrySpeed || now - _carrySpeedAt > CarryMemory) {
+    _carrySpeed = length / seconds;
+    _carrySpeedAt = now;
+  }
+  // Whoever drove it stopped a skin short of what it met, and its poses were rounded.
+  const Sweep hit = Cast(from, to + direction * (2.0f * SkinWidth));
+  if (hit.Hit && hit.Other)
+    _world->_impl->AddControllerHit(*this, *hit.Other, hit.Point, hit.Normal, direction * _carrySpeed);
+}
+
 Vector3 CharacterController::Depenetrate(Vector3 centre) {
   PhysicsScene& scene = *_world->_impl;
   btCollisionObject& own = *_state->Object;
