@@ -163,9 +163,11 @@ void CharacterController::Carried(Vector3 from, Vector3 to, float seconds) {
     _carrySpeed = length / seconds;
     _carrySpeedAt = now;
   }
-  // Whoever drove it stopped a skin short of what it met, and its poses were rounded.
-  const Sweep hit = Cast(from, to + direction * (2.0f * SkinWidth));
-  if (hit.Hit && hit.Other)
+  // Whoever drove it stopped a skin short of what it met, and its poses were rounded. A carry
+  // that sets out already touching is a push or a tremble against it, not a new bump.
+  const float reach = length + 2.0f * SkinWidth;
+  const Sweep hit = Cast(from, from + direction * reach);
+  if (hit.Hit && hit.Other && hit.Fraction * reach > 1.5f * SkinWidth)
     _world->_impl->AddControllerHit(*this, *hit.Other, hit.Point, hit.Normal, direction * _carrySpeed);
 }
 
