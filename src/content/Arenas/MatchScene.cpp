@@ -9,6 +9,7 @@
 #include "content/Screens/Style.h"
 #include "game/Arena/Character/PlayerIdentity.h"
 #include "game/Arena/Match/GameManager.h"
+#include "game/Arena/Match/HUD/PreparingPanel.h"
 #include "game/Arena/Match/Map/MapGenerator.h"
 #include "game/Arena/Match/MatchLinks.h"
 #include "game/Arena/Match/PlayerManager.h"
@@ -125,6 +126,26 @@ Label& PingLabel(World& world) {
   unit.OutlineWidth = 3.0f;
   label.Object().SetActive(false);
   return label;
+}
+
+/// While the arena is being prepared: a navy screen with the count of players that climbs to
+/// the places.
+Label& PlayersCount(World& world) {
+  SceneObject& root = world.Create("PreparingCanvas");
+  root.Add<RectTransform>();
+  root.Add<Canvas>().SortOrder = 55;
+  Image& backdrop = UiBuild::Add<Image>(root, "PreparingBackdrop", Plate{Style::Navy});
+  backdrop.Box().Stretch();
+  Image& panel = UiBuild::Add<Image>(backdrop.Object(), "PreparingPanel", Style::Panel(Style::NavyLight));
+  panel.Box().Anchor({0.5f, 0.5f}).Place({0.0f, 0.0f}, {560.0f, 240.0f});
+  Label& title = Style::Text(panel.Object(), "PreparingTitle", "FINDING PLAYERS", 40.0f);
+  title.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 50.0f}, {520.0f, 56.0f});
+  title.Tint = Style::Yellow;
+  Label& count = Style::Text(panel.Object(), "PlayersCount", "1 / 6", 80.0f);
+  count.Box().Anchor({0.5f, 0.0f}).Place({0.0f, 128.0f}, {520.0f, 100.0f});
+  count.OutlineWidth = 6.0f;
+  root.Add<PreparingPanel>(PreparingPanelDesign{&backdrop.Object()});
+  return count;
 }
 
 /// Why the match server is gone, on a navy panel in the middle until the menu comes back.
@@ -261,7 +282,9 @@ void SceneParts::AddMatch(World& world, const GameServices& services) {
   world.Create("PlayerManager").Add<PlayerManager>();
   world.Create("RobotLevels").Add<RobotLevels>(DeviceLevels());
   AddSearch(world, services);
-  AddManagers(world, true, NetworkPlayerDesign{});
+  NetworkPlayerDesign session;
+  session._txtConnectedClientsCount = &PlayersCount(world);
+  AddManagers(world, true, std::move(session));
   ConnectionWatchDesign watch = ConnectionMessage(world);
   watch.ReturnToMenu = [&world] { LoadMainMenu(world); };
   world.Create("ConnectionWatch").Add<ConnectionWatch>(watch);

@@ -149,6 +149,28 @@ void CharacterController::Note(const Sweep& hit) {
   if (hit.Other) _world->_impl->AddControllerHit(*this, *hit.Other, hit.Point, hit.Normal, _intended);
 }
 
+void CharacterController::Carried(Vector3 from, Vector3 to, float seconds) {
+  const Vector3 carry = to - from;
+  const float length = glm::length(carry);
+  if (length < NoMotion || seconds <= 0.0f) return;
+  if (length > Radius) {  // a portal, a respawn: not a journey
+    _carrySpeed = 0.0f;
+    return;
+  }
+  const Vector3 direction = carry / length;
+  const double now = GetWorld().Time().Time;
+  if (length / seconds >= _carrySpeed || now - _carrySpeedAt > CarryMemory) {
+    _carrySpeed = length / seconds;
+    _carrySpeedAt = now;
+  }
+  // Whoever drove it stopped a skin short of what it met, and its poses were rounded. A carry
+  // that sets out already touching is a push or a tremble against it, not a new bump.
+  const float reach = length + 2.0f * SkinWidth;
+  const Sweep hit = Cast(from, from + direction * reach);
+  if (hit.Hit && hit.Other && hit.Fraction * reach > 1.5f * SkinWidth)
+    _world->_impl->AddControllerHit(*this, *hit.Other, hit.Point, hit.Normal, direction * _carrySpeed);
+}
+
 Vector3 CharacterController::Depenetrate(Vector3 centre) {
   PhysicsScene& scene = *_world->_impl;
   btCollisionObject& own = *_state->Object;

@@ -40,6 +40,10 @@ class CharacterController final : public ShapedCollider<CharacterControllerDesig
   [[nodiscard]] Vector3 Velocity() const override { return _velocity; }
   [[nodiscard]] bool MovesItself() const override { return true; }
 
+  /// Poses of a carry come a few times a second, so its last stretch before a stop is glided
+  /// slower than it was driven: a carry hits at its fastest speed of this many seconds.
+  static constexpr double CarryMemory = 0.15;
+
  protected:
   [[nodiscard]] std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale) const override;
   [[nodiscard]] std::uint64_t ShapeKey() const override;
@@ -52,6 +56,9 @@ class CharacterController final : public ShapedCollider<CharacterControllerDesig
   void Note(const Sweep& hit);
   Vector3 Depenetrate(Vector3 centre);
   [[nodiscard]] bool Walkable(Vector3 normal) const;
+  /// Set down elsewhere by hand rather than by Move (a pose from its owner, a shove): reports
+  /// what the carry ran into, as its own moves do; a jump farther than its radius reports nothing.
+  void Carried(Vector3 from, Vector3 to, float seconds);
 
   Vector3 _velocity{0.0f};
   Vector3 _intended{0.0f};  // the motion asked for, per second: what a bump reports
@@ -60,6 +67,8 @@ class CharacterController final : public ShapedCollider<CharacterControllerDesig
   Vector3 _lastEnd{0.0f};   // where the last move left the object
   bool _mayOverlap = true;  // something may have moved into it since
   bool _grounded = false;
+  float _carrySpeed = 0.0f;  // the fastest carry within CarryMemory
+  double _carrySpeedAt = -1e300;
 };
 
 }  // namespace Gearvolt

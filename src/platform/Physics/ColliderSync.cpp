@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "platform/Physics/BulletScene.h"
+#include "platform/Physics/CharacterController.h"
 #include "platform/Physics/RigidBody.h"
 
 namespace Gearvolt {
@@ -152,6 +153,8 @@ void PhysicsScene::Pull(Collider& collider, float seconds) {
     return;
   }
   const Pose pose = PoseOf(collider);
+  if (collider.MovesItself() && !(pose == state->Last))
+    dynamic_cast<CharacterController&>(collider).Carried(state->Last.Position, pose.Position, seconds);
   state->StepVelocity = collider.MovesItself() ? collider.Velocity() : (pose.Position - state->Last.Position) / seconds;
   if (!(pose == state->Last)) Place(collider, pose);
 }

@@ -11,7 +11,10 @@
 #include "content/Arenas/MatchScene.h"
 #include "content/Arenas/SumoLayout.h"
 #include "content/Scenes/SceneCatalog.h"
+#include "game/Arena/Character/DriveKit/DriveKitInputs.h"
+#include "game/Arena/Character/DriveKit/ThirdPersonController.h"
 #include "game/Arena/Character/Health/PlayerHealthHandler.h"
+#include "game/Arena/Character/NetworkIdentity.h"
 #include "game/Arena/Features/Barrel.h"
 #include "game/Arena/Features/CharacterVisibilityHandler.h"
 #include "game/Arena/Features/DestructableObject.h"
@@ -193,6 +196,21 @@ class Served : public ::testing::Test {
     }
     return 0;
   }
+  /// Holds that player's stick towards `target` for `seconds`, at `share` of the full speed, then
+  /// lets go: the robot drives there by its own controller, as a thumb would make it.
+  void Drive(Client& player, Vector3 target, float share, float seconds) {
+    SceneObject* robot = player.Robot(player.Own());
+    ASSERT_TRUE(robot);
+    auto& input = *robot->Get<DriveKit::DriveKitInputs>();
+    const RobotLinks& links = robot->Get<NetworkIdentity>()->Links();
+    const Vector3 way = target - robot->GetTransform().Position();
+    const float heading = glm::degrees(std::atan2(way.x, way.z)) - (links.CameraYaw ? links.CameraYaw() : 0.0f);
+    input.analogMovement = true;
+    input.MoveInput(Vector2{std::sin(glm::radians(heading)), std::cos(glm::radians(heading))} * share);
+    Frames(seconds);
+    input.MoveInput(Vector2(0.0f));
+    Frames(0.5f);
+  }
   /// Puts a robot at `at` on the peer that moves it, as a drive or a path would.
   void Place(Peer& mover, int id, Vector3 at) {
     if (SceneObject* robot = mover.Robot(id)) robot->GetTransform().SetPosition(at);
@@ -296,6 +314,58 @@ TEST_F(Served, APropBrokenOnTheServerFallsEverywhereAndABarrelHurtsWhoStandsNear
     EXPECT_TRUE(Prop(*peer, crateName)->IsDestructed());
     EXPECT_TRUE(Prop(*peer, barrelName)->IsDestructed());
     EXPECT_LE(peer->Health(bot), before[peer] - ArenaFeatures::BarrelDamage) << "the blast took its health";
+  }
+}
+
+TEST_F(Served, AClientsRamHurtsAPropOnTheServerAndBreaksItEverywhereButAPushAStopOrAPortalDoNot) {
+  Start(GameMode::FFA);
+  DestructableObject* crate = nullptr;
+  for (DestructableObject* prop : Host().Game.FindAll<DestructableObject>()) {
+    if (!prop->Object().Get<Barrel>()) crate = prop;
+  }
+  ASSERT_TRUE(crate);
+  const std::string crateName = crate->GetTransform().Parent()->Object().Name;
+  const Vector3 at = crate->GetTransform().Position();
+  const Vector3 aside = glm::normalize(Vector3{at.x, 0.0f, at.z}) * -3.5f;  // towards the middle of the yard
+  const int alice = Alice.Own();
+  struct Approach {
+    const char* Name;
+    float Share;
+    int Damage;
+  };
+  for (const Approach& approach : {Approach{"a push at a quarter speed", 0.25f, 0},
+                                   Approach{"a ram at full speed", 1.0f, DestructableObject::RamDamage}}) {
+    SCOPED_TRACE(approach.Name);
+    Place(Alice, alice, at + aside);
+    Frames(0.5f);
+    const int before = crate->Health();
+    Drive(Alice, at, approach.Share, 1.5f);
+    ASSERT_LT(Distance(Alice.Robot(alice)->GetTransform().Position(), at), 2.0f) << "she reached the crate";
+    EXPECT_EQ(crate->Health(), before - approach.Damage) << "on the server, after a second against it";
+    Frames(1.0f);
+    EXPECT_EQ(crate->Health(), before - approach.Damage) << "standing against it rams nothing";
+  }
+
+  crate->TakeDamage(crate->Health() - DestructableObject::RamDamage, 1000);
+  const std::vector<Vector3>& ends = DepoLayout::PortalPlaces();
+  const Vector3 across = glm::normalize(ends[1] - ends[0]);
+  crate->GetTransform().SetPosition(ends[0] + across * 1.7f);  // the first thing in the way of the portal's jump
+  Place(Alice, alice, ends[0] - across * 2.5f);
+  Frames(0.5f);
+  Place(Alice, alice, ends[0]);
+  Frames(1.5f);
+  ASSERT_LT(Distance(Host().Robot(alice)->GetTransform().Position(), ends[1]), 4.0f) << "the server saw her cross";
+  EXPECT_EQ(crate->Health(), DestructableObject::RamDamage) << "a portal's jump rams nothing on its way";
+
+  crate->GetTransform().SetPosition(at);
+  Frames(0.2f);
+  Place(Alice, alice, at + aside);
+  Frames(0.5f);
+  Drive(Alice, at, 1.0f, 1.5f);
+  for (Peer* peer : Everyone()) {
+    SCOPED_TRACE(peer == &Host() ? "server" : peer == &Alice ? "Alice" : "Bob");
+    ASSERT_TRUE(Prop(*peer, crateName));
+    EXPECT_TRUE(Prop(*peer, crateName)->IsDestructed()) << "her last ram broke it";
   }
 }
 

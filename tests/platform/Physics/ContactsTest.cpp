@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "PhysicsFixture.h"
@@ -106,6 +107,42 @@ TEST_F(PhysicsTest, AControllerThatRunsIntoAPropHitsItAtItsOwnSpeed) {
   EXPECT_EQ(journal, (std::vector<std::string>{"hit:Robot"}));
   EXPECT_NEAR(prop.LastSpeed, 3.0f, 0.01f);
   EXPECT_LT(robot.GetTransform().Position().z, 2.0f);
+}
+
+TEST(CarriedControllerTest, HitsAtTheSpeedItCameInWithButAJumpOrAStandHitsNothing) {
+  struct Carry {
+    const char* Name;
+    std::vector<float> Stops;  // where each step sets it down, along z
+    int Hits;
+    float Speed;
+  };
+  // The prop's face is at z = 2.5, so the capsule stops a skin short of 2.0.
+  std::vector<float> drive, slowly, stand(20, 1.98f);
+  for (int i = 0; i <= 19; ++i) drive.push_back(0.1f * static_cast<float>(i));
+  for (float z : {1.92f, 1.94f, 1.96f, 1.98f, 1.98f}) drive.push_back(z);  // the last pose came early
+  for (float z : {1.983f, 1.983f, 1.98f, 1.984f, 1.984f, 1.981f}) drive.push_back(z);  // pressed on, trembling
+  for (int i = 0; i <= 49; ++i) slowly.push_back(1.0f + 0.02f * static_cast<float>(i));
+  for (const Carry& carry :
+       {Carry{"driven in, glided to a stop", drive, 1, 5.0f}, Carry{"pushed in slowly", slowly, 1, 1.0f},
+        Carry{"jumped to it", {-6.0f, 1.98f, 1.98f}, 0, 0.0f}, Carry{"standing against it", stand, 0, 0.0f}}) {
+    SCOPED_TRACE(carry.Name);
+    World world;
+    PhysicsWorld physics{world};
+    std::vector<std::string> journal;
+    SceneObject& box = world.Create("Prop");
+    box.GetTransform().SetPosition({0, 0, 3});
+    box.Add<BoxCollider>({.Size = Vector3(1)});
+    ContactJournal& prop = box.Add<ContactJournal>(journal);
+    SceneObject& robot = world.Create("Robot");
+    robot.GetTransform().SetPosition({0, 0, carry.Stops.front()});
+    robot.Add<CharacterController>({.Radius = 0.5f, .Height = 1, .Center = {0, 0, 0}});
+    for (float z : carry.Stops) {
+      robot.GetTransform().SetPosition({0, 0, z});
+      world.Frame(World::FixedStep);
+    }
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "hit:Robot"), carry.Hits);
+    EXPECT_NEAR(prop.LastSpeed, carry.Speed, 0.05f);
+  }
 }
 
 }  // namespace

@@ -54,11 +54,13 @@ void HangarParts::StatBubble(SceneObject& row, StatModalDesign& design, bool sta
         .Anchor({0.0f, 0.5f})
         .Place({-30.0f, 0.0f}, {48.0f, 72.0f});
   } else {
-    bubble.Box().Anchor({1.0f, 0.0f}).Place({0.0f, -BubbleSize.y - 10.0f}, BubbleSize);
-    HangarScreens::Glyph(bubble.Object(), "Pointer", "\uF35D", Style::Blue, 72.0f)
+    // Beside the row, over the item's picture: above it, the first row's bubble would hide the
+    // item's description, and under it the next rows would cover it.
+    bubble.Box().Anchor({0.0f, 0.5f}).Place({-BubbleSize.x - 18.0f, 0.0f}, BubbleSize);
+    HangarScreens::Glyph(bubble.Object(), "Pointer", "\uF35F", Style::Blue, 72.0f)
         .Box()
-        .Anchor({1.0f, 1.0f})
-        .Place({-2.0f, 42.0f}, {48.0f, 72.0f});
+        .Anchor({1.0f, 0.5f})
+        .Place({30.0f, 0.0f}, {48.0f, 72.0f});
   }
   Label& text = Style::Text(bubble.Object(), "InfoBubbleText", "", 22.0f);
   text.Box().Size = {-28.0f, -20.0f};

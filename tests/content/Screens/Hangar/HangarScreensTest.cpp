@@ -196,6 +196,22 @@ TEST_F(HangarScreens, AStatRowsBubbleOpensOnItsTapAndClosesOnATapElsewhere) {
   EXPECT_EQ(bubbles(), (std::vector<bool>{false, false, false}));
 }
 
+TEST_F(HangarScreens, AnItemPanelRowsBubbleKeepsClearOfTheDescriptionAndOnTheScreen) {
+  Playthrough game(*Store);
+  ASSERT_TRUE(game.Tap("HangarButton"));
+  ASSERT_TRUE(game.Tap("Weapon_Cannon"));
+  ASSERT_TRUE(game.Tap("Weapon_Cannon"));
+  const Rect about = game.Ui.Find("ItemInfo")->Box().ScreenRect();
+  for (int row = 0; row < 4; ++row) {
+    SCOPED_TRACE(row);
+    ASSERT_TRUE(game.Tap("ItemStat_" + std::to_string(row)));
+    const Widget* stat = game.Ui.Find("ItemStat_" + std::to_string(row));
+    const Rect bubble = stat->GetTransform().Find("InfoBubble")->Object().Get<RectTransform>()->ScreenRect();
+    EXPECT_LE(bubble.Intersect(about).Width * bubble.Intersect(about).Height, 0.0f) << "the description stays readable";
+    EXPECT_TRUE(bubble.Inside({0.0f, 0.0f, 1280.0f, 720.0f})) << "on the screen";
+  }
+}
+
 TEST_F(HangarScreens, EveryCardIconShowsItsWholePartWithAMargin) {
   Playthrough game(*Store);
   ASSERT_TRUE(game.Tap("HangarButton"));

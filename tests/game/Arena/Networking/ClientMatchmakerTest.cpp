@@ -55,18 +55,32 @@ TEST(ClientMatchmaker, AnAssignmentAfterTheLocalMatchBeganIsIgnored) {
   EXPECT_TRUE(server.Room().ConnectedPlayers.Records().empty());
 }
 
-TEST(ClientMatchmaker, AConnectionStillPendingAtTheTimeOutIsDroppedBeforeHosting) {
-  MemoryNetwork network;
-  MatchPeer server(network);
-  ASSERT_TRUE(server.Network().StartServer());
-  MatchPeer phone(network, OnlinePvp(false));
-  phone.Tickets.Answer = Status(AssignmentState::Found, server.Network().ListenPort());
-  phone.Matchmaker().StartMatchmaking();
-  Play(1.2f, phone);  // the server is busy and never answers in time
-  EXPECT_TRUE(phone.Network().IsHost());
-  Play(0.5f, server, phone);
-  EXPECT_TRUE(server.Network().ConnectedClientIds().empty()) << "the late welcome finds no one";
-  EXPECT_TRUE(phone.Network().IsHost());
+TEST(ClientMatchmaker, AServerStillWelcomingAtTheTimeOutIsJoinedAndOnlyAFailedOrHungJoinHostsInstead) {
+  enum class Then { Welcomes, GoesAway, NeverAnswers };
+  for (const Then then : {Then::Welcomes, Then::GoesAway, Then::NeverAnswers}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    MemoryNetwork network;
+    MatchPeer server(network);
+    ASSERT_TRUE(server.Network().StartServer());
+    MatchPeer phone(network, OnlinePvp(false));
+    phone.Tickets.Answer = Status(AssignmentState::Found, server.Network().ListenPort());
+    phone.Matchmaker().StartMatchmaking();
+    Play(1.5f, phone);  // the server is busy, and has not answered when the wait is over
+    EXPECT_FALSE(phone.Network().IsServer()) << "no local match while the server may still answer";
+    if (then == Then::Welcomes) {
+      Play(0.5f, server, phone);
+      EXPECT_TRUE(phone.Network().IsConnectedClient() && !phone.Network().IsHost());
+      EXPECT_EQ(server.Network().ConnectedClientIds().size(), 1u);
+      Play(ClientMatchmaker::JoinGrace + 1.0f, server, phone);
+      EXPECT_FALSE(phone.Network().IsHost()) << "and none later";
+      continue;
+    }
+    if (then == Then::GoesAway) server.Network().Shutdown();
+    Play(then == Then::GoesAway ? 0.2f : ClientMatchmaker::JoinGrace, phone);
+    EXPECT_TRUE(phone.Network().IsHost()) << "the bots' match, once the server is given up";
+    Play(0.5f, server, phone);
+    EXPECT_TRUE(server.Network().ConnectedClientIds().empty()) << "a late welcome finds no one";
+  }
 }
 
 TEST(ClientMatchmaker, RefusedEnergyStartsNoSearch) {

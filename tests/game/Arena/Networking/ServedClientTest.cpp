@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "tests/game/Arena/MatchFixture.h"
 
 namespace Gearvolt {
@@ -187,12 +189,23 @@ TEST(ServedClient, PingShowsTheRoundTripInItsColour) {
   }
 
   Served match;
+  std::map<MatchPeer*, Label*> pings;
+  for (MatchPeer* player : {&match.Alice, &match.Bob}) pings[player] = player->Scene.Find("Ping")->Get<Label>();
   match.Search(match.Alice);
   match.Search(match.Bob);
+  bool begun = false;
+  GameEvents::OnGameStarted.Add(&begun, 1, [&begun] { begun = true; });
+  for (int frame = 0; frame < 720 && !begun; ++frame) match.Frames(1.0f / 60.0f);
+  GameEvents::OnGameStarted.RemoveAll(&begun);
+  match.Frames(1.0f);
+  for (MatchPeer* player : {&match.Alice, &match.Bob}) {
+    EXPECT_FALSE(pings[player]->Object().ActiveSelf()) << "nothing to show before the first answer";
+  }
   ASSERT_TRUE(match.UntilFight(12.0f));
   match.Frames(2.5f);
   for (MatchPeer* player : {&match.Alice, &match.Bob}) {
-    const Label& ping = *player->Scene.Find("Ping")->Get<Label>();
+    const Label& ping = *pings[player];
+    EXPECT_TRUE(ping.Object().ActiveSelf());
     ASSERT_FALSE(ping.Text.empty()) << "a reply came for each client";
     EXPECT_LT(std::stoi(ping.Text), 200);
   }

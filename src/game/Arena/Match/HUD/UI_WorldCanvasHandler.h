@@ -1,7 +1,10 @@
 #pragma once
 /// The plate above every robot: its kills in this match and its health, kept upright however
-/// the robot turns.
+/// the robot turns, and lifted clear of the plates of robots standing in front of it.
 
+#include <vector>
+
+#include "game/Arena/Match/HUD/PlateSpacing.h"
 #include "platform/Net/NetworkBehaviour.h"
 #include "platform/Scene/SceneObject.h"
 #include "platform/Ui/Label.h"
@@ -33,6 +36,16 @@ class UI_WorldCanvasHandler final : public NetworkBehaviour, public Designed<Wor
   void Awake() override;
   void LateUpdate() override;
   void OnNetworkSpawn() override;
+
+ private:
+  /// Where the plate stands on the screen now, if it is shown.
+  [[nodiscard]] bool Spot(PlateSpot& spot) const;
+  /// Eases the plate up to just clear of the plates in front of it.
+  void KeepClear(SceneObject& plate);
+
+  std::vector<PlateSpot> _spots;  // scratch, kept for its capacity
+  std::vector<float> _lifts;
+  std::vector<int> _order;
 };
 
 }  // namespace Gearvolt

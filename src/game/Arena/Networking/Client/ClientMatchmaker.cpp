@@ -160,14 +160,22 @@ void ClientMatchmaker::TicketAssigned(const ServerAssignment& assignment) {
   network->StartClient();
 }
 
+bool ClientMatchmaker::IsJoiningServer() const {
+  const NetworkManager* network = Network();
+  return network && network->IsListening() && !network->IsServer() && !network->IsConnectedClient();
+}
+
 Routine ClientMatchmaker::LocalHostFallback(int search) {
   co_await Seconds(_matchmakingTimeForLocalGame);
+  // A server that is answering gets its chance: the local match stands in for no server, not
+  // for a slow welcome. Only a failed, or hung, attempt is given up for it.
+  const double giveUp = GetWorld().Time().Time + JoinGrace;
+  co_await While([this, giveUp] { return IsJoiningServer() && GetWorld().Time().Time < giveUp; });
   NetworkManager* network = Network();
   if (search != _search || !network || network->IsConnectedClient()) co_return;
   _isLocalGameOn = true;
   network->SetConnectionPayload(ByteExtensions::Serialize(GetPlayerData()));
-  // An attempt still waiting for a server's welcome is dropped, so it cannot join later.
-  if (network->IsListening() && !network->IsServer()) network->Shutdown();
+  if (IsJoiningServer()) network->Shutdown();  // hung: dropped, so that it cannot join later
   network->StartHost();
 }
 

@@ -2,7 +2,7 @@
 /// Turns the player's search into a match: spends the match's energy, reports the search, puts
 /// the player's record into the connection, and asks the matchmaker for a server on the mode's
 /// queue. An assigned server is joined as a client; unless online-only is on, the phone hosts a
-/// local match against bots when no connection stands after a short wait.
+/// local match against bots when no connection stands, or is being made, after a short wait.
 
 #include <functional>
 #include <string>
@@ -39,6 +39,8 @@ class ClientMatchmaker final : public Component,
   static constexpr const char* k_Queue_FFA = "FFA";
   static constexpr const char* k_Queue_TeamDeathmatch = "TeamDeathmatch";
   static constexpr const char* k_Queue_Duello = "Duello";
+  /// Seconds that a server's welcome may take, once the wait for a local match is over.
+  static constexpr double JoinGrace = 10.0;
 
   void ChangeMatchmakingQueue(GameMode mode);
   void ChangeOnlyPvpMode(bool activate) { _isOnlyPvpActivate = activate; }
@@ -65,6 +67,8 @@ class ClientMatchmaker final : public Component,
   Routine SendWeaponEvent(WeaponType weapon);
   Routine CreateAndPoll(int search);
   Routine LocalHostFallback(int search);
+  /// Connecting to an assigned server, and not welcomed yet.
+  [[nodiscard]] bool IsJoiningServer() const;
   [[nodiscard]] GameMode CurrentMode() const;
   [[nodiscard]] NetworkManager* Network() const { return NetworkManager::For(GetWorld()); }
 

@@ -27,8 +27,9 @@ void PingChecker::ShowLabel(bool shown) {
 void PingChecker::OnGameStarted() {
   // The hub is shared by every world of the process; only a connected client measures.
   if (!IsClient()) return;
+  // Empty until the first answer, and hidden so: its unit would stand there alone.
   if (Label* label = _pingValueTxt.Get()) label->Text.clear();
-  ShowLabel(true);
+  ShowLabel(false);
   if (_loop) StopRoutine(_loop);
   _loop = StartRoutine(PingLoop());
 }
@@ -62,6 +63,7 @@ void PingChecker::OnPingClient(std::uint64_t senderId) {
     label->Tint = ColourOf(milliseconds);
     label->Text = std::to_string(milliseconds);
   }
+  if (_loop) ShowLabel(true);
 }
 
 }  // namespace Gearvolt

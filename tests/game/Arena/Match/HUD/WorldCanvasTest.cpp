@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/Arena/Character/PlayerIdentity.h"
+#include "game/Arena/Match/HUD/PlateSpacing.h"
 #include "game/Arena/Match/HUD/UI_WorldCanvasHandler.h"
 #include "tests/game/Arena/MatchFixture.h"
 
@@ -79,6 +80,37 @@ TEST(WorldCanvas, ThePlateStaysUprightWhateverTheRobotDoes) {
   Play(1.0f / 60.0f, match.Phone);
   const Quaternion seen = plate._canvas.Get()->GetTransform().Rotation();
   EXPECT_NEAR(std::abs(glm::dot(seen, IdentityRotation)), 1.0f, 1e-5f);
+}
+
+TEST(PlateSpacing, ThePlateInFrontStaysAndEachBehindItRisesJustClearOfThoseItWouldCover) {
+  const Vector2 plate{190.0f, 56.0f};
+  const float step = plate.y + PlateSpacing::Gap;
+  struct Case {
+    const char* Name;
+    std::vector<Vector2> Feet;
+    std::vector<float> Lifts;
+    float LastHangs = 0.0f;  // how far the last plate's bars hang under it
+  };
+  for (const Case& c : {
+           Case{"side by side", {{400, 300}, {600, 300}}, {0, 0}},
+           Case{"one well above the other", {{400, 300}, {420, 200}}, {0, 0}},
+           Case{"one just behind the other", {{400, 300}, {430, 290}}, {0, step - 10}},
+           Case{"three in a heap", {{400, 300}, {410, 300}, {420, 299}}, {0, step, 2 * step - 1}},
+           Case{"pushed by one onto another",
+                {{400, 300}, {580, 299.9f}, {780, 299.5f}, {650, 299}},
+                {0, 57.9f, 0, 115}},
+           Case{"bars hanging under the one behind", {{400, 300}, {420, 230}}, {0, 10}, 22.0f},
+       }) {
+    SCOPED_TRACE(c.Name);
+    std::vector<PlateSpot> spots;
+    for (std::size_t i = 0; i < c.Feet.size(); ++i) spots.push_back({c.Feet[i], plate, 0.0f, static_cast<int>(i)});
+    spots.back().Below = c.LastHangs;
+    std::vector<float> lifts;
+    std::vector<int> order;
+    PlateSpacing::Lifts(spots, lifts, order);
+    ASSERT_EQ(lifts.size(), c.Lifts.size());
+    for (std::size_t i = 0; i < lifts.size(); ++i) EXPECT_NEAR(lifts[i], c.Lifts[i], 0.01f) << "plate " << i;
+  }
 }
 
 }  // namespace
