@@ -99,6 +99,16 @@ class UiSystem {
   };
 
   void Receive();
+  /// The node's parts, sorted again if its components changed.
+  static const NodeParts& PartsOf(RectTransform& node);
+  /// The first enabled widget of the node for which `test` holds, in component order.
+  template <class Test>
+  static Widget* FirstOf(RectTransform& node, Test test) {
+    for (Widget* widget : PartsOf(node).Widgets()) {
+      if (widget->Enabled() && test(*widget)) return widget;
+    }
+    return nullptr;
+  }
   void Dispatch(const InputEvent& event);
   void PointerDown(const InputEvent& event);
   void PointerMove(const InputEvent& event);
@@ -128,6 +138,7 @@ class UiSystem {
   int _receiveSystem = 0;
   int _drawSystem = 0;
   bool _paintEachFrame = true;
+  bool _screenChanged = true;  // since the last layout
 };
 
 /// Children of a node that take part in layout: active, with a rectangle, in sibling order.
