@@ -121,7 +121,8 @@ bool UiSystem::PlaceRoot(Canvas& canvas, RectTransform& root, Frame& frame) {
 void UiSystem::LayoutNode(RectTransform& node, const Frame& frame) {
   const Vector2 anchorMin = frame.Parent.Min() + node.AnchorMin * frame.Parent.Size();
   const Vector2 anchorBox = (node.AnchorMax - node.AnchorMin) * frame.Parent.Size();
-  LayoutGroup* group = PartsOf(node).Group();
+  const NodeParts& parts = PartsOf(node);
+  LayoutGroup* group = parts.Group();
   if (group && !group->Enabled()) group = nullptr;
   if (group && group->FitContent) {
     CollectChildren(node, Scratch());
@@ -131,29 +132,29 @@ void UiSystem::LayoutNode(RectTransform& node, const Frame& frame) {
   const Vector2 size = glm::max(anchorBox + node.Size * frame.Unit, Vector2(0.0f));
   const Vector2 pivot = anchorMin + anchorBox * node.Pivot + node.Position * frame.Unit;
   node._layout = {pivot.x - node.Pivot.x * size.x, pivot.y - node.Pivot.y * size.y, size.x, size.y};
-  Inherit(node, frame, pivot);
+  Inherit(node, parts, frame, pivot);
   if (group) {
     CollectChildren(node, Scratch());
     group->Arrange(Scratch(), size / frame.Unit);
   }
-  LayoutChildren(node, frame);
+  LayoutChildren(node, parts, frame);
 }
 
-void UiSystem::Inherit(RectTransform& node, const Frame& frame, Vector2 pivot) const {
+void UiSystem::Inherit(RectTransform& node, const NodeParts& parts, const Frame& frame, Vector2 pivot) const {
   const Vector3 local = node.GetTransform().LocalScale();
   const Vector2 k{local.x, local.y};
   node._scale = frame.Scale * k;
   node._offset = frame.Offset + frame.Scale * pivot * (Vector2(1.0f) - k);
   node._clip = frame.Clip;
   node._unit = frame.Unit;
-  const CanvasGroup* canvasGroup = PartsOf(node).Fader();
+  const CanvasGroup* canvasGroup = parts.Fader();
   node._alpha = frame.Alpha * (canvasGroup ? canvasGroup->Alpha : 1.0f);
   node._interactable = frame.Interactable && (!canvasGroup || canvasGroup->Interactable);
   node._blocks = frame.Blocks && (!canvasGroup || canvasGroup->BlocksTouches);
   node._pass = _pass;
 }
 
-void UiSystem::LayoutChildren(RectTransform& node, const Frame& frame) {
+void UiSystem::LayoutChildren(RectTransform& node, const NodeParts& parts, const Frame& frame) {
   Frame inner = frame;
   inner.Parent = node._layout;
   inner.Scale = node._scale;
@@ -161,9 +162,9 @@ void UiSystem::LayoutChildren(RectTransform& node, const Frame& frame) {
   inner.Alpha = node._alpha;
   inner.Interactable = node._interactable;
   inner.Blocks = node._blocks;
-  if (FirstOf(node, [](const Widget& widget) { return widget.ClipsChildren(); }))
+  if (FirstOf(parts, [](const Widget& widget) { return widget.ClipsChildren(); }))
     inner.Clip = inner.Clip.Intersect(node.ScreenRect());
-  const Canvas* canvas = PartsOf(node).OwnCanvas();
+  const Canvas* canvas = parts.OwnCanvas();
   const bool canvasRoot = canvas && canvas->Mode == CanvasMode::Screen;
   for (Transform* child : node.Object().GetTransform().Children()) {
     SceneObject& object = child->Object();
