@@ -3,6 +3,7 @@
 /// ones, in order, to whoever listens, and keeps the state they imply: the fingers on the screen
 /// and the keys held. Recording what came through and pushing it again replays it exactly.
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
@@ -29,6 +30,8 @@ class InputDoor {
 
   /// Advances the clock and delivers every event due by then, in time order.
   void Deliver(double now);
+  /// Whether Deliver(now) would hand anything over.
+  [[nodiscard]] bool Due(double now) const { return !_queue.empty() && _queue.front().Time <= std::max(_now, now); }
   [[nodiscard]] double Now() const { return _now; }
 
   /// Every event delivered so far, with the time it was delivered.

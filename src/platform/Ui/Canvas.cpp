@@ -1,9 +1,12 @@
 #include "platform/Ui/Canvas.h"
 
 #include "platform/Graphics/Camera.h"
+#include "platform/Ui/CanvasRoster.h"
 #include "platform/Ui/UiSystem.h"
 
 namespace Gearvolt {
+
+void Canvas::Awake() { CanvasRoster::Of(GetWorld()).Join(*this); }
 
 Canvas::Projection Canvas::ThroughMatrix(std::function<Matrix4()> viewProjection, std::function<Vector2()> screen) {
   return

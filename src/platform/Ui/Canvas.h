@@ -40,6 +40,9 @@ class Canvas final : public Component {
   [[nodiscard]] float Depth() const { return _depth; }
   [[nodiscard]] bool Visible() const { return _visible; }
 
+ protected:
+  void Awake() override;
+
  private:
   friend class UiSystem;
   float _depth = 0.0f;

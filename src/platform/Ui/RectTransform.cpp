@@ -1,8 +1,19 @@
 #include "platform/Ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include "platform/Scene/SceneObject.h"
 
 namespace Gearvolt {
+
+RectTransform* RectTransform::Of(const SceneObject& object) {
+  for (const auto& owned : object.Components()) {
+    Component& component = *owned;
+    if (typeid(component) == typeid(RectTransform) && !component.IsBeingDestroyed())
+      return static_cast<RectTransform*>(&component);
+  }
+  return nullptr;
+}
 
 RectTransform& RectTransform::Anchor(Vector2 point) {
   AnchorMin = AnchorMax = Pivot = point;

@@ -4,6 +4,7 @@
 /// in the resulting pixel rectangles each frame.
 
 #include "platform/Scene/Component.h"
+#include "platform/Ui/NodeParts.h"
 #include "platform/Ui/Rect.h"
 
 namespace Gearvolt {
@@ -17,6 +18,9 @@ class RectTransform final : public Component {
   Vector2 Size{100.0f};    // beyond the anchors' box, canvas units
   /// On a screen canvas's direct child: lay out over the whole screen, not just the safe area.
   bool IgnoreSafeArea = false;
+
+  /// The object's rectangle, told by its type alone, or null.
+  static RectTransform* Of(const SceneObject& object);
 
   /// Pins anchors and pivot to one point of the parent, such as {1, 0} for the top right.
   RectTransform& Anchor(Vector2 point);
@@ -56,6 +60,7 @@ class RectTransform final : public Component {
   bool _interactable = true;
   bool _blocks = true;
   std::uint64_t _pass = 0;
+  NodeParts _parts;
   inline static std::uint64_t _lastPass = 0;  // of the newest layout pass
 };
 

@@ -1,9 +1,8 @@
 #include "platform/Ui/UiSystem.h"
 
 #include <algorithm>
-#include <type_traits>
-#include <typeinfo>
 
+#include "platform/Ui/CanvasRoster.h"
 #include "platform/Ui/Layout.h"
 
 namespace Gearvolt {
@@ -16,30 +15,15 @@ std::vector<RectTransform*>& Scratch() {
   return scratch;
 }
 
-/// The first live component of the final class T, as Get<T> finds it, but told by its type
-/// alone: layout asks every node for several kinds, twice a frame.
-template <class T>
-T* Exactly(const SceneObject& object) {
-  static_assert(std::is_final_v<T>);
-  for (const auto& owned : object.Components()) {
-    Component& component = *owned;
-    if (typeid(component) == typeid(T) && !component.IsBeingDestroyed()) return static_cast<T*>(&component);
-  }
-  return nullptr;
-}
-
-/// The canvases of active objects, in the order of the world's objects: as FindAll<Canvas>
-/// finds them, but an object's hierarchy is walked only once it is known to hold a canvas,
-/// since this runs twice a frame over every object.
-std::vector<Canvas*> ActiveCanvases(const World& world) {
+/// The canvases of active objects, in the order of the world's objects, as FindAll<Canvas>
+/// would find them.
+std::vector<Canvas*> ActiveCanvases(World& world) {
   std::vector<Canvas*> found;
-  for (const auto& object : world.Objects()) {
-    for (const auto& owned : object->Components()) {
-      Component& component = *owned;
-      if (typeid(component) != typeid(Canvas) || component.IsBeingDestroyed()) continue;
-      if (object->IsBeingDestroyed() || !object->ActiveInHierarchy()) break;
-      found.push_back(static_cast<Canvas*>(&component));
-    }
+  for (const Handle<Canvas>& held : CanvasRoster::Of(world).InObjectOrder()) {
+    Canvas* canvas = held.Get();
+    const SceneObject& object = canvas->Object();
+    if (canvas->IsBeingDestroyed() || object.IsBeingDestroyed() || !object.ActiveInHierarchy()) continue;
+    found.push_back(canvas);
   }
   return found;
 }
@@ -49,7 +33,7 @@ void CollectChildren(const RectTransform& node, std::vector<RectTransform*>& out
   for (Transform* child : node.Object().GetTransform().Children()) {
     SceneObject& object = child->Object();
     if (!object.ActiveSelf() || object.IsBeingDestroyed()) continue;
-    if (auto* box = Exactly<RectTransform>(object)) out.push_back(box);
+    if (auto* box = RectTransform::Of(object)) out.push_back(box);
   }
 }
 
@@ -73,26 +57,37 @@ UiSystem::~UiSystem() {
 }
 
 void UiSystem::SetScreen(Vector2 size, Rect safeArea) {
+  const Rect safe = safeArea.Intersect({0.0f, 0.0f, size.x, size.y});
+  _screenChanged = _screenChanged || size != _screen || !(safe == _safe);
   _screen = size;
-  _safe = safeArea.Intersect({0.0f, 0.0f, size.x, size.y});
+  _safe = safe;
   _drawList.ScreenSize = size;
 }
 
 float UiSystem::UnitScale() const { return std::min(_safe.Width / 1280.0f, _safe.Height / 720.0f); }
 
 void UiSystem::Receive() {
-  Layout();
+  // Touches land where the last frame's layout put things, unless something moved since; so a
+  // frame lays out before input only when input comes.
+  const double now = _world.Time().UnscaledTime;
+  if (_screenChanged || _input.Due(now)) Layout();
   DropHidden();
-  _input.Deliver(_world.Time().UnscaledTime);
+  _input.Deliver(now);
+}
+
+const NodeParts& UiSystem::PartsOf(RectTransform& node) {
+  node._parts.Refresh(node.Object());
+  return node._parts;
 }
 
 void UiSystem::Layout() {
   _pass = ++RectTransform::_lastPass;
+  _screenChanged = false;
   std::vector<Canvas*> canvases = ActiveCanvases(_world);
-  std::erase_if(canvases, [](Canvas* c) { return !c->Enabled() || !c->Get<RectTransform>(); });
+  std::erase_if(canvases, [](Canvas* c) { return !c->Enabled() || !RectTransform::Of(c->Object()); });
   for (Canvas* canvas : canvases) {
     Frame frame;
-    RectTransform& root = *canvas->Get<RectTransform>();
+    RectTransform& root = *RectTransform::Of(canvas->Object());
     canvas->_visible = PlaceRoot(*canvas, root, frame);
     if (canvas->_visible) LayoutNode(root, frame);
   }
@@ -126,7 +121,8 @@ bool UiSystem::PlaceRoot(Canvas& canvas, RectTransform& root, Frame& frame) {
 void UiSystem::LayoutNode(RectTransform& node, const Frame& frame) {
   const Vector2 anchorMin = frame.Parent.Min() + node.AnchorMin * frame.Parent.Size();
   const Vector2 anchorBox = (node.AnchorMax - node.AnchorMin) * frame.Parent.Size();
-  auto* group = node.Get<LayoutGroup>();
+  const NodeParts& parts = PartsOf(node);
+  LayoutGroup* group = parts.Group();
   if (group && !group->Enabled()) group = nullptr;
   if (group && group->FitContent) {
     CollectChildren(node, Scratch());
@@ -136,29 +132,29 @@ void UiSystem::LayoutNode(RectTransform& node, const Frame& frame) {
   const Vector2 size = glm::max(anchorBox + node.Size * frame.Unit, Vector2(0.0f));
   const Vector2 pivot = anchorMin + anchorBox * node.Pivot + node.Position * frame.Unit;
   node._layout = {pivot.x - node.Pivot.x * size.x, pivot.y - node.Pivot.y * size.y, size.x, size.y};
-  Inherit(node, frame, pivot);
+  Inherit(node, parts, frame, pivot);
   if (group) {
     CollectChildren(node, Scratch());
     group->Arrange(Scratch(), size / frame.Unit);
   }
-  LayoutChildren(node, frame);
+  LayoutChildren(node, parts, frame);
 }
 
-void UiSystem::Inherit(RectTransform& node, const Frame& frame, Vector2 pivot) const {
+void UiSystem::Inherit(RectTransform& node, const NodeParts& parts, const Frame& frame, Vector2 pivot) const {
   const Vector3 local = node.GetTransform().LocalScale();
   const Vector2 k{local.x, local.y};
   node._scale = frame.Scale * k;
   node._offset = frame.Offset + frame.Scale * pivot * (Vector2(1.0f) - k);
   node._clip = frame.Clip;
   node._unit = frame.Unit;
-  const auto* canvasGroup = Exactly<CanvasGroup>(node.Object());
+  const CanvasGroup* canvasGroup = parts.Fader();
   node._alpha = frame.Alpha * (canvasGroup ? canvasGroup->Alpha : 1.0f);
   node._interactable = frame.Interactable && (!canvasGroup || canvasGroup->Interactable);
   node._blocks = frame.Blocks && (!canvasGroup || canvasGroup->BlocksTouches);
   node._pass = _pass;
 }
 
-void UiSystem::LayoutChildren(RectTransform& node, const Frame& frame) {
+void UiSystem::LayoutChildren(RectTransform& node, const NodeParts& parts, const Frame& frame) {
   Frame inner = frame;
   inner.Parent = node._layout;
   inner.Scale = node._scale;
@@ -166,15 +162,15 @@ void UiSystem::LayoutChildren(RectTransform& node, const Frame& frame) {
   inner.Alpha = node._alpha;
   inner.Interactable = node._interactable;
   inner.Blocks = node._blocks;
-  if (FirstWidget(node.Object(), [](const Widget& widget) { return widget.ClipsChildren(); }))
+  if (FirstOf(parts, [](const Widget& widget) { return widget.ClipsChildren(); }))
     inner.Clip = inner.Clip.Intersect(node.ScreenRect());
-  const Canvas* canvas = Exactly<Canvas>(node.Object());
+  const Canvas* canvas = parts.OwnCanvas();
   const bool canvasRoot = canvas && canvas->Mode == CanvasMode::Screen;
   for (Transform* child : node.Object().GetTransform().Children()) {
     SceneObject& object = child->Object();
     if (!object.ActiveSelf() || object.IsBeingDestroyed()) continue;
-    auto* box = Exactly<RectTransform>(object);
-    if (!box || Exactly<Canvas>(object)) continue;  // a canvas inside another is a root of its own
+    auto* box = RectTransform::Of(object);
+    if (!box || PartsOf(*box).OwnCanvas()) continue;  // a canvas inside another is a root of its own
     if (canvasRoot && box->IgnoreSafeArea) {
       Frame full = inner;
       full.Parent = {0.0f, 0.0f, _screen.x, _screen.y};
@@ -192,7 +188,7 @@ void UiSystem::Paint() {
   Painter painter(_drawList);
   for (const Handle<Canvas>& held : _order) {
     Canvas* canvas = held.Get();
-    RectTransform* root = canvas && canvas->_visible ? canvas->Get<RectTransform>() : nullptr;
+    RectTransform* root = canvas && canvas->_visible ? RectTransform::Of(canvas->Object()) : nullptr;
     if (root) PaintNode(*root, painter);
   }
 }
@@ -201,13 +197,13 @@ void UiSystem::PaintNode(RectTransform& node, Painter& painter) {
   if (!node.Shown() || node._alpha <= 0.0f) return;
   painter.SetClip(node._clip);
   painter.SetAlpha(node._alpha);
-  FirstWidget(node.Object(), [&painter](Widget& widget) {
+  FirstOf(node, [&painter](Widget& widget) {
     widget.Draw(painter);
     return false;
   });
   for (Transform* child : node.Object().GetTransform().Children()) {
-    auto* box = Exactly<RectTransform>(child->Object());
-    if (box && !Exactly<Canvas>(child->Object())) PaintNode(*box, painter);
+    auto* box = RectTransform::Of(child->Object());
+    if (box && !PartsOf(*box).OwnCanvas()) PaintNode(*box, painter);
   }
 }
 

@@ -99,6 +99,20 @@ class UiSystem {
   };
 
   void Receive();
+  /// The node's parts, sorted again if its components changed.
+  static const NodeParts& PartsOf(RectTransform& node);
+  /// The first enabled widget of the node for which `test` holds, in component order.
+  template <class Test>
+  static Widget* FirstOf(const NodeParts& parts, Test test) {
+    for (Widget* widget : parts.Widgets()) {
+      if (widget->Enabled() && test(*widget)) return widget;
+    }
+    return nullptr;
+  }
+  template <class Test>
+  static Widget* FirstOf(RectTransform& node, Test test) {
+    return FirstOf(PartsOf(node), test);
+  }
   void Dispatch(const InputEvent& event);
   void PointerDown(const InputEvent& event);
   void PointerMove(const InputEvent& event);
@@ -109,9 +123,9 @@ class UiSystem {
 
   bool PlaceRoot(Canvas& canvas, RectTransform& root, Frame& frame);
   void LayoutNode(RectTransform& node, const Frame& frame);
-  void LayoutChildren(RectTransform& node, const Frame& frame);
+  void LayoutChildren(RectTransform& node, const NodeParts& parts, const Frame& frame);
   /// Scale, clip, alpha and touchability from the parent, and this node's own groups.
-  void Inherit(RectTransform& node, const Frame& frame, Vector2 pivot) const;
+  void Inherit(RectTransform& node, const NodeParts& parts, const Frame& frame, Vector2 pivot) const;
   void PaintNode(RectTransform& node, Painter& painter);
   Widget* HitNode(RectTransform& node, Vector2 point) const;
   void ListNode(RectTransform& node, std::vector<WidgetInfo>& out) const;
@@ -128,6 +142,7 @@ class UiSystem {
   int _receiveSystem = 0;
   int _drawSystem = 0;
   bool _paintEachFrame = true;
+  bool _screenChanged = true;  // since the last layout
 };
 
 /// Children of a node that take part in layout: active, with a rectangle, in sibling order.

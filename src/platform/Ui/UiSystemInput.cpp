@@ -139,7 +139,7 @@ void UiSystem::Focus(Widget* widget) {
 Widget* UiSystem::HitTest(Vector2 point) const {
   for (auto at = _order.rbegin(); at != _order.rend(); ++at) {
     Canvas* canvas = at->Get();
-    RectTransform* root = canvas && canvas->_visible ? canvas->Get<RectTransform>() : nullptr;
+    RectTransform* root = canvas && canvas->_visible ? RectTransform::Of(canvas->Object()) : nullptr;
     if (Widget* hit = root ? HitNode(*root, point) : nullptr) return hit;
   }
   return nullptr;
@@ -149,19 +149,19 @@ Widget* UiSystem::HitNode(RectTransform& node, Vector2 point) const {
   if (!node.Shown() || !node._blocks) return nullptr;
   const auto& children = node.Object().GetTransform().Children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    auto* box = (*child)->Object().Get<RectTransform>();
-    if (!box || (*child)->Object().Get<Canvas>()) continue;
+    RectTransform* box = RectTransform::Of((*child)->Object());
+    if (!box || PartsOf(*box).OwnCanvas()) continue;
     if (Widget* hit = HitNode(*box, point)) return hit;
   }
   if (!node._clip.Contains(point) || !node.ScreenRect().Contains(point)) return nullptr;
-  return FirstWidget(node.Object(), [](const Widget& widget) { return widget.Touchable; });
+  return FirstOf(node, [](const Widget& widget) { return widget.Touchable; });
 }
 
 std::vector<WidgetInfo> UiSystem::Shown() const {
   std::vector<WidgetInfo> out;
   for (const Handle<Canvas>& held : _order) {
     Canvas* canvas = held.Get();
-    RectTransform* root = canvas && canvas->_visible ? canvas->Get<RectTransform>() : nullptr;
+    RectTransform* root = canvas && canvas->_visible ? RectTransform::Of(canvas->Object()) : nullptr;
     if (root) ListNode(*root, out);
   }
   return out;
@@ -170,9 +170,9 @@ std::vector<WidgetInfo> UiSystem::Shown() const {
 void UiSystem::ListNode(RectTransform& node, std::vector<WidgetInfo>& out) const {
   if (!node.Shown() || node._alpha <= 0.0f) return;
   const Rect visible = node.ScreenRect().Intersect(node._clip);
-  if (FirstWidget(node.Object(), [](const Widget&) { return true; }) && visible.Width > 0.0f && visible.Height > 0.0f) {
+  if (FirstOf(node, [](const Widget&) { return true; }) && visible.Width > 0.0f && visible.Height > 0.0f) {
     WidgetInfo info{node.Object().Name, {}, visible, false};
-    FirstWidget(node.Object(), [&](const Widget& widget) {
+    FirstOf(node, [&](const Widget& widget) {
       if (info.Text.empty()) info.Text = widget.ScriptText();
       info.Interactable = info.Interactable || (widget.WantsPointer() && widget.IsInteractable() && node._blocks);
       return false;
@@ -180,14 +180,14 @@ void UiSystem::ListNode(RectTransform& node, std::vector<WidgetInfo>& out) const
     out.push_back(std::move(info));
   }
   for (Transform* child : node.Object().GetTransform().Children()) {
-    auto* box = child->Object().Get<RectTransform>();
-    if (box && !child->Object().Get<Canvas>()) ListNode(*box, out);
+    RectTransform* box = RectTransform::Of(child->Object());
+    if (box && !PartsOf(*box).OwnCanvas()) ListNode(*box, out);
   }
 }
 
 Widget* UiSystem::Find(std::string_view name) const {
   for (Widget* widget : _world.FindAll<Widget>()) {
-    const auto* box = widget->Get<RectTransform>();
+    const auto* box = RectTransform::Of(widget->Object());
     if (widget->Name() == name && box && box->Shown()) return widget;
   }
   return nullptr;

@@ -7,7 +7,7 @@
 namespace Gearvolt {
 
 RectTransform& Widget::Box() const {
-  RectTransform* box = Get<RectTransform>();
+  RectTransform* box = RectTransform::Of(Object());
   if (!box) std::abort();  // a widget needs a RectTransform on its object
   return *box;
 }
