@@ -27,11 +27,21 @@ uniform vec4 uNoiseTransform;
 uniform vec4 uBaseColor;
 uniform float uBoost;
 layout(location = 0) out vec4 outColor;
+#ifdef FINISHED
+uniform float uSaturation;
+vec3 Finish(vec3 x) {
+  x *= 1.1;
+  x = pow(clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0), vec3(1.0 / 2.2));
+  return max(mix(vec3(dot(x, vec3(0.2126, 0.7152, 0.0722))), x, 1.0 + uSaturation / 100.0), 0.0);
+}
+#else
+vec3 Finish(vec3 x) { return x; }
+#endif
 void main() {
   vec4 tex = texture(uMain, vUv * uMainTransform.xy + uMainTransform.zw) *
              texture(uNoise, vUv * uNoiseTransform.xy + uNoiseTransform.zw);
   vec4 color = vColor * uBaseColor * vec4(pow(tex.rgb, vec3(2.2)), tex.a);
-  outColor = vec4(color.rgb * uBoost, color.a);
+  outColor = vec4(Finish(color.rgb * uBoost), color.a);
 }
 )";
 
@@ -92,6 +102,7 @@ uniform float uSaturation;
 uniform int uFocus;
 uniform vec4 uLens;
 uniform vec2 uClip;
+uniform int uFinished;
 layout(location = 0) out vec4 outColor;
 
 float Distance(float depth) {
@@ -115,6 +126,10 @@ void main() {
   if (uFocus == 1) {
     float amount = Blur(Distance(texture(uDepth, vUv).r));
     scene = mix(scene, texture(uBlurred, vUv), smoothstep(0.0, 1.0, amount));
+  }
+  if (uFinished == 1) {
+    outColor = scene;
+    return;
   }
   vec3 color = scene.rgb + texture(uBloom, vUv).rgb * uBloomIntensity;
   color = Tonemap(color * 1.1);
