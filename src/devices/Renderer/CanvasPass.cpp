@@ -4,12 +4,6 @@
 #include "devices/Renderer/Renderer.h"
 
 namespace Gearvolt {
-namespace {
-
-Vector4 Unpack(std::uint32_t rgba) { return Color::FromRgba(rgba).ToVector(); }
-
-}  // namespace
-
 void Renderer::PrepareCanvas() {
   glGenVertexArrays(1, &_canvasVao);
   glBindVertexArray(_canvasVao);
@@ -25,6 +19,15 @@ void Renderer::PrepareCanvas() {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(Vertex2D, Rgba)));  // NOLINT
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex2D, OutlineRgba)));  // NOLINT
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex2D, OutlineWidth)));  // NOLINT
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex2D, Shading)));  // NOLINT
   glBindVertexArray(0);
 }
 
@@ -46,9 +49,6 @@ void Renderer::DrawCanvas(const DrawList2D& list, Vector2 drawableSize) {
   _canvas.Use();
   SetUniform(_canvas.Uniform("uScreen"), list.ScreenSize);
   SetUniform(_canvas.Uniform("uTexture"), 0);
-  const GLint distanceField = _canvas.Uniform("uDistanceField");
-  const GLint outline = _canvas.Uniform("uOutline");
-  const GLint outlineWidth = _canvas.Uniform("uOutlineWidth");
   const Vector2 scale = drawableSize / list.ScreenSize;
   glActiveTexture(GL_TEXTURE0);
   for (const Batch2D& batch : list.Batches) {
@@ -67,9 +67,6 @@ void Renderer::DrawCanvas(const DrawList2D& list, Vector2 drawableSize) {
       texture = _cache.Texture(list.Textures[batch.Texture.Id].get());
     }
     glBindTexture(GL_TEXTURE_2D, texture);
-    SetUniform(distanceField, batch.Shading == Shading2D::DistanceField ? 1 : 0);
-    SetUniform(outline, Unpack(batch.OutlineRgba));
-    SetUniform(outlineWidth, batch.OutlineWidth);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.FirstIndex * sizeof(std::uint32_t)));  // NOLINT
     ++_stats.DrawCalls;

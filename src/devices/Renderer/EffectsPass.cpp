@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "devices/Renderer/Renderer.h"
+#include "devices/Renderer/Shaders.h"
 #include "platform/Scene/Transform.h"
 #include "platform/Scene/World.h"
 
@@ -18,11 +19,14 @@ void SetEffectBlend(BlendMode blend) {
 
 }  // namespace
 
+Renderer::EffectShader::EffectShader(const char* defines)
+    : Program(Shaders::BillboardVertex, Shaders::BillboardFragment, defines) {
+  const GlProgram& p = Program;
+  Uniforms = {p.Uniform("uViewProjection"), p.Uniform("uMain"),      p.Uniform("uNoise"), p.Uniform("uMainTransform"),
+              p.Uniform("uNoiseTransform"), p.Uniform("uBaseColor"), p.Uniform("uBoost"), p.Uniform("uSaturation")};
+}
+
 void Renderer::PrepareEffects() {
-  const GlProgram& p = _billboard;
-  _effectUniforms = {p.Uniform("uViewProjection"), p.Uniform("uMain"),           p.Uniform("uNoise"),
-                     p.Uniform("uMainTransform"),  p.Uniform("uNoiseTransform"), p.Uniform("uBaseColor"),
-                     p.Uniform("uBoost")};
   glGenVertexArrays(1, &_effectVao);
   glBindVertexArray(_effectVao);
   glGenBuffers(1, &_effectVertices);
@@ -41,13 +45,15 @@ void Renderer::PrepareEffects() {
   glBindVertexArray(0);
 }
 
-void Renderer::DrawEffects(const Camera& camera, const Matrix4& viewProjection) {
+void Renderer::DrawEffects(const Camera& camera, const Matrix4& viewProjection, bool finished) {
   const World& world = camera.GetWorld();
   const Transform& eye = camera.GetTransform();
-  _billboard.Use();
-  SetUniform(_effectUniforms.ViewProjection, viewProjection);
-  SetUniform(_effectUniforms.Main, 0);
-  SetUniform(_effectUniforms.Noise, 1);
+  _effect = finished ? &_billboardFinished : &_billboard;
+  _effect->Program.Use();
+  SetUniform(_effect->Uniforms.ViewProjection, viewProjection);
+  SetUniform(_effect->Uniforms.Main, 0);
+  SetUniform(_effect->Uniforms.Noise, 1);
+  SetUniform(_effect->Uniforms.Saturation, _saturation);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   for (const LineRenderer* line : LineRenderer::All()) {
@@ -147,7 +153,7 @@ void Renderer::FlushEffect(const Material* surface, const Texture* texture, Blen
                GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_effectIndexData.size() * sizeof(std::uint32_t)),
                _effectIndexData.data(), GL_STREAM_DRAW);
-  const EffectUniforms& u = _effectUniforms;
+  const EffectUniforms& u = _effect->Uniforms;
   const Material fallback;
   const Material& look = surface ? *surface : fallback;
   const Vector3 base = glm::pow(Vector3{look.BaseColor.R, look.BaseColor.G, look.BaseColor.B}, Vector3{2.2f});

@@ -8,8 +8,6 @@
 namespace Gearvolt {
 namespace {
 
-GLenum ColorFormat() { return FrameTargets::HighRange() ? GL_RGBA16F : GL_RGBA8; }
-
 ColorTarget MakeColor(int width, int height, GLenum format) {
   ColorTarget target{0, 0, std::max(width, 1), std::max(height, 1)};
   glGenTextures(1, &target.Texture);
@@ -72,14 +70,28 @@ void FrameTargets::Release() {
   _depth = _multisampled = _multisampledColor = _multisampledDepth = 0;
 }
 
-void FrameTargets::Prepare(int width, int height, int samples, bool withOutput) {
-  if (width == _width && height == _height && samples == _samples && withOutput == _withOutput) return;
+GLenum FrameTargets::Format() const { return !_finished && HighRange() ? GL_RGBA16F : GL_RGBA8; }
+
+ColorTarget& FrameTargets::Half(int i) {
+  if (!_half[i].Framebuffer) _half[i] = MakeColor(_width / 2, _height / 2, Format());
+  return _half[i];
+}
+
+ColorTarget& FrameTargets::Quarter(int i) {
+  if (!_quarter[i].Framebuffer) _quarter[i] = MakeColor(_width / 4, _height / 4, Format());
+  return _quarter[i];
+}
+
+void FrameTargets::Prepare(int width, int height, int samples, bool withOutput, bool finished) {
+  if (width == _width && height == _height && samples == _samples && withOutput == _withOutput && finished == _finished)
+    return;
   Release();
   _width = width;
   _height = height;
   _samples = samples;
   _withOutput = withOutput;
-  _scene = MakeColor(width, height, ColorFormat());
+  _finished = finished;
+  _scene = MakeColor(width, height, Format());
   glGenTextures(1, &_depth);
   glBindTexture(GL_TEXTURE_2D, _depth);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, width, height);
@@ -90,7 +102,7 @@ void FrameTargets::Prepare(int width, int height, int samples, bool withOutput) 
   if (samples > 1) {
     glGenRenderbuffers(1, &_multisampledColor);
     glBindRenderbuffer(GL_RENDERBUFFER, _multisampledColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, ColorFormat(), width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, Format(), width, height);
     glGenRenderbuffers(1, &_multisampledDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, _multisampledDepth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
@@ -99,10 +111,6 @@ void FrameTargets::Prepare(int width, int height, int samples, bool withOutput) 
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _multisampledColor);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _multisampledDepth);
     Check("multisampled scene picture");
-  }
-  for (int i = 0; i < 2; ++i) {
-    _half[i] = MakeColor(width / 2, height / 2, ColorFormat());
-    _quarter[i] = MakeColor(width / 4, height / 4, ColorFormat());
   }
   if (withOutput) _output = MakeColor(width, height, GL_RGBA8);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

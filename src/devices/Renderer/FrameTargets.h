@@ -1,6 +1,6 @@
 #pragma once
 /// The offscreen pictures of one output size: the scene (multisampled where asked), and the
-/// smaller pictures that bloom and blur work in.
+/// smaller pictures that bloom and blur work in, made the first time they are asked for.
 
 #include <GLES3/gl3.h>
 
@@ -20,8 +20,9 @@ class FrameTargets {
   FrameTargets(const FrameTargets&) = delete;
   FrameTargets& operator=(const FrameTargets&) = delete;
 
-  /// Makes the pictures anew when the size, the sampling or the output need changed.
-  void Prepare(int width, int height, int samples, bool withOutput);
+  /// Makes the pictures anew when the size, the sampling or the output need changed. A
+  /// `finished` scene holds display colours in 8 bits a channel instead of linear light.
+  void Prepare(int width, int height, int samples, bool withOutput, bool finished = false);
   /// Where the scene is drawn.
   [[nodiscard]] GLuint SceneFramebuffer() const { return _samples > 1 ? _multisampled : _scene.Framebuffer; }
   /// Turns the multisampled scene into plain textures.
@@ -29,8 +30,8 @@ class FrameTargets {
 
   [[nodiscard]] const ColorTarget& Scene() const { return _scene; }
   [[nodiscard]] GLuint SceneDepth() const { return _depth; }
-  [[nodiscard]] ColorTarget& Half(int i) { return _half[i]; }
-  [[nodiscard]] ColorTarget& Quarter(int i) { return _quarter[i]; }
+  [[nodiscard]] ColorTarget& Half(int i);
+  [[nodiscard]] ColorTarget& Quarter(int i);
   /// The finished picture, for cameras that draw into a texture.
   [[nodiscard]] const ColorTarget& Output() const { return _output; }
   [[nodiscard]] int Width() const { return _width; }
@@ -41,11 +42,13 @@ class FrameTargets {
 
  private:
   void Release();
+  [[nodiscard]] GLenum Format() const;
 
   int _width = 0;
   int _height = 0;
   int _samples = 0;
   bool _withOutput = false;
+  bool _finished = false;
   ColorTarget _scene;
   GLuint _depth = 0;
   GLuint _multisampled = 0;

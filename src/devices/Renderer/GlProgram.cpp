@@ -1,14 +1,21 @@
 #include "devices/Renderer/GlProgram.h"
 
+#include <cstring>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Gearvolt {
 namespace {
 
-GLuint Compile(GLenum kind, const char* source) {
+/// Compiles `source` with `defines` placed right after its version line.
+GLuint Compile(GLenum kind, const char* source, const char* defines) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* body = std::strchr(source, '\n');
+  body = body ? body + 1 : source + std::strlen(source);
+  const char* parts[3] = {source, defines, body};
+  const GLint lengths[3] = {static_cast<GLint>(body - source), -1, -1};
+  glShaderSource(shader, 3, parts, lengths);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -23,9 +30,9 @@ GLuint Compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const char* defines) {
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, defines);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, defines);
   _id = glCreateProgram();
   glAttachShader(_id, vertex);
   glAttachShader(_id, fragment);

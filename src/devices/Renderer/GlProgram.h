@@ -14,8 +14,9 @@ namespace Gearvolt {
 class GlProgram {
  public:
   GlProgram() = default;
-  /// Compiles and links; a failure is a programming error and throws with the driver's log.
-  GlProgram(const char* vertexSource, const char* fragmentSource);
+  /// Compiles and links, with `defines` ("#define NAME\n" lines) after each version line; a
+  /// failure is a programming error and throws with the driver's log.
+  GlProgram(const char* vertexSource, const char* fragmentSource, const char* defines = "");
   ~GlProgram();
   GlProgram(GlProgram&& other) noexcept : _id(other._id), _uniforms(std::move(other._uniforms)) { other._id = 0; }
   GlProgram& operator=(GlProgram&& other) noexcept;

@@ -28,14 +28,35 @@ void Renderer::Blur(ColorTarget& from, ColorTarget& spare, float spread) {
   FullScreen();
 }
 
-void Renderer::PostProcessing(const Camera& camera, FrameTargets& targets, GLuint output, int width, int height,
-                              bool blend) {
+void Renderer::Upscale(const FrameTargets& targets, GLuint output, const Pass& pass) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBindFramebuffer(GL_FRAMEBUFFER, output);
+  glViewport(0, 0, pass.Width, pass.Height);
+  if (pass.Blend) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  _upscale.Use();
+  SetUniform(_upscale.Uniform("uFlip"), output != 0 ? 1.0f : 0.0f);
+  SetUniform(_upscale.Uniform("uSource"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, targets.Scene().Texture);
+  FullScreen();
+  glDisable(GL_BLEND);
+}
+
+void Renderer::PostProcessing(const Camera& camera, FrameTargets& targets, GLuint output, const Pass& pass) {
+  const int width = pass.Width, height = pass.Height;
+  const bool blend = pass.Blend;
   const PostProcess& post = camera.Post;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glActiveTexture(GL_TEXTURE0);
-  const bool bloom = Quality::Current().Bloom && post.BloomIntensity > 0.0f;
+  const bool bloom = Quality::Current().Bloom && !pass.Finished && post.BloomIntensity > 0.0f;
   if (bloom) {
     ColorTarget& half = targets.Half(0);
     _bright.Use();
@@ -61,7 +82,7 @@ void Renderer::PostProcessing(const Camera& camera, FrameTargets& targets, GLuin
     glViewport(0, 0, quarter.Width, quarter.Height);
     glBindTexture(GL_TEXTURE_2D, targets.Scene().Texture);
     FullScreen();
-    const float spread = std::max(post.MaxBlur * static_cast<float>(height) / 720.0f / 4.0f / 3.0f, 0.5f);
+    const float spread = std::max(post.MaxBlur * static_cast<float>(targets.Height()) / 720.0f / 4.0f / 3.0f, 0.5f);
     Blur(quarter, targets.Quarter(1), spread);
     Blur(quarter, targets.Quarter(1), spread * 0.5f);
   }
@@ -83,12 +104,13 @@ void Renderer::PostProcessing(const Camera& camera, FrameTargets& targets, GLuin
   SetUniform(_composite.Uniform("uFocus"), focus ? 1 : 0);
   SetUniform(_composite.Uniform("uLens"), Vector4{post.FocusDistance, post.FocalLength, post.Aperture, post.MaxBlur});
   SetUniform(_composite.Uniform("uClip"), Vector2{camera.Near, camera.Far});
+  SetUniform(_composite.Uniform("uFinished"), pass.Finished ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, targets.Scene().Texture);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, targets.SceneDepth());
   glActiveTexture(GL_TEXTURE2);
-  glBindTexture(GL_TEXTURE_2D, targets.Quarter(0).Texture);
+  glBindTexture(GL_TEXTURE_2D, focus ? targets.Quarter(0).Texture : _cache.Black());
   glActiveTexture(GL_TEXTURE3);
   glBindTexture(GL_TEXTURE_2D, bloom ? targets.Half(0).Texture : _cache.Black());
   FullScreen();

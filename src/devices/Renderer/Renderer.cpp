@@ -1,6 +1,8 @@
 #include "devices/Renderer/Renderer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "devices/Renderer/Shaders.h"
 #include "platform/Scene/World.h"
@@ -9,14 +11,18 @@ namespace Gearvolt {
 
 Renderer::Renderer()
     : _mesh(Shaders::MeshVertex, Shaders::MeshFragment),
+      _vertexLit(Shaders::VertexLitVertex, Shaders::VertexLitFragment),
+      _vertexLitTextured(Shaders::VertexLitVertex, Shaders::VertexLitFragment, "#define TEXTURED\n"),
       _depth(Shaders::DepthVertex, Shaders::DepthFragment),
       _blob(Shaders::BlobVertex, Shaders::BlobFragment),
+      _blobFinished(Shaders::BlobVertex, Shaders::BlobFragment, "#define FINISHED\n"),
       _bright(Shaders::FullScreenVertex, Shaders::BrightFragment),
       _blur(Shaders::FullScreenVertex, Shaders::BlurFragment),
       _composite(Shaders::FullScreenVertex, Shaders::CompositeFragment),
+      _upscale(Shaders::FullScreenVertex, Shaders::UpscaleFragment),
       _canvas(Shaders::CanvasVertex, Shaders::CanvasFragment),
-      _billboard(Shaders::BillboardVertex, Shaders::BillboardFragment) {
-  PrepareMeshUniforms();
+      _billboard(""),
+      _billboardFinished("#define FINISHED\n") {
   glGenVertexArrays(1, &_emptyVao);
   PrepareBlobs();
   PrepareCanvas();
@@ -49,12 +55,16 @@ void Renderer::Render(const World& world, Vector2 drawableSize, const DrawList2D
     if (&camera->GetWorld() != &world) continue;
     if (camera->Target) {
       FrameTargets& targets = TargetsFor(*camera, camera->Target->Width, camera->Target->Height);
-      RenderCamera(*camera, targets, targets.Output().Framebuffer, camera->Target->Width, camera->Target->Height,
-                   false);
+      RenderCamera(*camera, targets, targets.Output().Framebuffer,
+                   {camera->Target->Width, camera->Target->Height, false, false});
       _cache.LinkImage(camera->Target->ImageId, targets.Output().Texture);
     } else {
-      _screen.Prepare(width, height, Quality::Current().Msaa, false);
-      RenderCamera(*camera, _screen, 0, width, height, drewScreen);
+      const QualitySettings& quality = Quality::Current();
+      const float scale = std::clamp(quality.RenderScale, 0.25f, 1.0f);
+      _screen.Prepare(std::max(static_cast<int>(std::lround(static_cast<float>(width) * scale)), 1),
+                      std::max(static_cast<int>(std::lround(static_cast<float>(height) * scale)), 1), quality.Msaa,
+                      false, quality.VertexLighting);
+      RenderCamera(*camera, _screen, 0, {width, height, drewScreen, quality.VertexLighting});
       drewScreen = true;
     }
   }
@@ -75,9 +85,8 @@ FrameTargets& Renderer::TargetsFor(const Camera& camera, int width, int height) 
   return targets;
 }
 
-void Renderer::RenderCamera(const Camera& camera, FrameTargets& targets, GLuint output, int width, int height,
-                            bool blend) {
-  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+void Renderer::RenderCamera(const Camera& camera, FrameTargets& targets, GLuint output, const Pass& pass) {
+  const float aspect = static_cast<float>(pass.Width) / static_cast<float>(std::max(pass.Height, 1));
   const QualitySettings& quality = Quality::Current();
   const Lighting& light = SceneLighting::Active();
   _list.Collect(camera, aspect, !quality.ShadowMap);
@@ -90,16 +99,21 @@ void Renderer::RenderCamera(const Camera& camera, FrameTargets& targets, GLuint 
   }
   _cache.UploadInstances(_list.Instances);
   if (quality.ShadowMap) DrawShadowMap(quality.ShadowMapSize);
-  DrawScene(camera, light, targets, aspect);
+  _saturation = pass.Finished ? std::clamp(camera.Post.Saturation, -100.0f, 100.0f) : 0.0f;
+  DrawScene(camera, light, targets, aspect, pass.Finished);
   targets.Resolve();
-  PostProcessing(camera, targets, output, width, height, blend);
+  if (pass.Finished && !camera.Post.Blurs()) {
+    Upscale(targets, output, pass);
+  } else {
+    PostProcessing(camera, targets, output, pass);
+  }
 }
 
 ImageData Renderer::RenderToImage(const Camera& camera, int width, int height) {
   FrameTargets targets;
   targets.Prepare(width, height, Quality::Current().Msaa, true);
   _time = static_cast<float>(camera.GetWorld().Time().Time);
-  RenderCamera(camera, targets, targets.Output().Framebuffer, width, height, false);
+  RenderCamera(camera, targets, targets.Output().Framebuffer, {width, height, false, false});
   ImageData image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4))};
   glBindFramebuffer(GL_FRAMEBUFFER, targets.Output().Framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -66,19 +66,35 @@ class Renderer {
   struct MeshUniforms {
     GLint ViewProjection, LightViewProjection, MainTransform, NoiseTransform, BaseColor, Emission, Unlit, Main, Noise,
         Eye, SunDirection, SunColor, SkyColor, GroundColor, RimColor, FogColor, Fog, ShadowStrength, ShadowMap, Shadow,
-        ShadowTexel;
+        ShadowTexel, Saturation;
   };
-  void PrepareMeshUniforms();
+  /// A mesh program with its uniforms looked up once.
+  struct MeshShader {
+    MeshShader(const char* vertex, const char* fragment, const char* defines = "");
+    GlProgram Program;
+    MeshUniforms Uniforms;
+  };
+  /// How one camera's picture is drawn: into linear light for a finishing pass, or finished in
+  /// the shaders (Low's screen picture) and stretched over the output.
+  struct Pass {
+    int Width, Height;
+    bool Blend;
+    bool Finished;
+  };
   void PrepareBlobs();
   void PrepareCanvas();
-  void RenderCamera(const Camera& camera, FrameTargets& targets, GLuint output, int width, int height, bool blend);
+  void RenderCamera(const Camera& camera, FrameTargets& targets, GLuint output, const Pass& pass);
   [[nodiscard]] Matrix4 LightViewProjection(const Camera& camera, const Lighting& light) const;
   void DrawShadowMap(int size);
-  void DrawScene(const Camera& camera, const Lighting& light, const FrameTargets& targets, float aspect);
-  void DrawBatches(const std::vector<DrawBatch>& batches);
-  void DrawEffects(const Camera& camera, const Matrix4& viewProjection);
-  void DrawBlobs(const Matrix4& viewProjection, const Lighting& light);
-  void PostProcessing(const Camera& camera, FrameTargets& targets, GLuint output, int width, int height, bool blend);
+  void DrawScene(const Camera& camera, const Lighting& light, const FrameTargets& targets, float aspect, bool finished);
+  void SetFrameUniforms(const MeshShader& shader, const Camera& camera, const Lighting& light,
+                        const Matrix4& viewProjection);
+  void DrawBatches(const std::vector<DrawBatch>& batches, bool finished);
+  [[nodiscard]] const MeshShader& ShaderFor(const Material& material, bool finished) const;
+  void DrawEffects(const Camera& camera, const Matrix4& viewProjection, bool finished);
+  void DrawBlobs(const Matrix4& viewProjection, const Lighting& light, bool finished);
+  void PostProcessing(const Camera& camera, FrameTargets& targets, GLuint output, const Pass& pass);
+  void Upscale(const FrameTargets& targets, GLuint output, const Pass& pass);
   void Blur(ColorTarget& from, ColorTarget& spare, float spread);
   void DrawCanvas(const DrawList2D& list, Vector2 drawableSize);
   void FullScreen();
@@ -87,15 +103,17 @@ class Renderer {
   GpuCache _cache;
   RenderList _list;
   RenderStats _stats;
-  GlProgram _mesh;
+  MeshShader _mesh;
+  MeshShader _vertexLit;
+  MeshShader _vertexLitTextured;
   GlProgram _depth;
   GlProgram _blob;
+  GlProgram _blobFinished;
   GlProgram _bright;
   GlProgram _blur;
   GlProgram _composite;
+  GlProgram _upscale;
   GlProgram _canvas;
-  GlProgram _billboard;
-  MeshUniforms _meshUniforms{};
   GLuint _emptyVao = 0;
   GLuint _blobVao = 0;
   GLuint _blobCorners = 0;
@@ -119,7 +137,13 @@ class Renderer {
     std::uint32_t Rgba;
   };
   struct EffectUniforms {
-    GLint ViewProjection, Main, Noise, MainTransform, NoiseTransform, BaseColor, Boost;
+    GLint ViewProjection, Main, Noise, MainTransform, NoiseTransform, BaseColor, Boost, Saturation;
+  };
+  /// The billboard program of linear light, or the finished one, with its uniforms.
+  struct EffectShader {
+    explicit EffectShader(const char* defines);
+    GlProgram Program;
+    EffectUniforms Uniforms;
   };
   void PrepareEffects();
   void DrawParticles(const ParticleSystem& system, Vector3 right, Vector3 up);
@@ -128,7 +152,10 @@ class Renderer {
   void FlushParticles(const ParticleSystem& look);
   void DrawRibbon(const RibbonStyle& style, Vector3 eye);
   void FlushEffect(const Material* surface, const Texture* texture, BlendMode blend, float brightness);
-  EffectUniforms _effectUniforms{};
+  EffectShader _billboard;
+  EffectShader _billboardFinished;
+  const EffectShader* _effect = &_billboard;  // the one this camera draws with
+  float _saturation = 0.0f;
   GLuint _effectVao = 0;
   GLuint _effectVertices = 0;
   GLuint _effectIndices = 0;

@@ -24,47 +24,46 @@ void SetBlend(BlendMode mode) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-}  // namespace
-
-void Renderer::PrepareMeshUniforms() {
-  const GlProgram& p = _mesh;
-  _meshUniforms = MeshUniforms{p.Uniform("uViewProjection"),
-                               p.Uniform("uLightViewProjection"),
-                               p.Uniform("uMainTransform"),
-                               p.Uniform("uNoiseTransform"),
-                               p.Uniform("uBaseColor"),
-                               p.Uniform("uEmission"),
-                               p.Uniform("uUnlit"),
-                               p.Uniform("uMain"),
-                               p.Uniform("uNoise"),
-                               p.Uniform("uEye"),
-                               p.Uniform("uSunDirection"),
-                               p.Uniform("uSunColor"),
-                               p.Uniform("uSkyColor"),
-                               p.Uniform("uGroundColor"),
-                               p.Uniform("uRimColor"),
-                               p.Uniform("uFogColor"),
-                               p.Uniform("uFog"),
-                               p.Uniform("uShadowStrength"),
-                               p.Uniform("uShadowMap"),
-                               p.Uniform("uShadow"),
-                               p.Uniform("uShadowTexel")};
+/// A display colour with the saturation the finished shaders give: -100 grey, 0 as it is.
+Vector3 Desaturated(Color color, float saturation) {
+  const Vector3 rgb{color.R, color.G, color.B};
+  const float grey = glm::dot(rgb, Vector3{0.2126f, 0.7152f, 0.0722f});
+  return glm::max(glm::mix(Vector3{grey}, rgb, 1.0f + saturation / 100.0f), Vector3{0.0f});
 }
 
-void Renderer::DrawScene(const Camera& camera, const Lighting& light, const FrameTargets& targets, float aspect) {
-  glBindFramebuffer(GL_FRAMEBUFFER, targets.SceneFramebuffer());
-  glViewport(0, 0, targets.Width(), targets.Height());
-  const Vector3 clear = Linear(camera.ClearToBackground ? light.Background : camera.ClearColor);
-  glClearColor(clear.x, clear.y, clear.z, camera.ClearToBackground ? 1.0f : camera.ClearColor.A);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glFrontFace(GL_CW);  // space is left-handed
-  glCullFace(GL_BACK);
-  const Matrix4 viewProjection = camera.Projection(aspect) * camera.View();
-  _mesh.Use();
-  const MeshUniforms& u = _meshUniforms;
+}  // namespace
+
+Renderer::MeshShader::MeshShader(const char* vertex, const char* fragment, const char* defines)
+    : Program(vertex, fragment, defines) {
+  const GlProgram& p = Program;
+  Uniforms = MeshUniforms{p.Uniform("uViewProjection"),
+                          p.Uniform("uLightViewProjection"),
+                          p.Uniform("uMainTransform"),
+                          p.Uniform("uNoiseTransform"),
+                          p.Uniform("uBaseColor"),
+                          p.Uniform("uEmission"),
+                          p.Uniform("uUnlit"),
+                          p.Uniform("uMain"),
+                          p.Uniform("uNoise"),
+                          p.Uniform("uEye"),
+                          p.Uniform("uSunDirection"),
+                          p.Uniform("uSunColor"),
+                          p.Uniform("uSkyColor"),
+                          p.Uniform("uGroundColor"),
+                          p.Uniform("uRimColor"),
+                          p.Uniform("uFogColor"),
+                          p.Uniform("uFog"),
+                          p.Uniform("uShadowStrength"),
+                          p.Uniform("uShadowMap"),
+                          p.Uniform("uShadow"),
+                          p.Uniform("uShadowTexel"),
+                          p.Uniform("uSaturation")};
+}
+
+void Renderer::SetFrameUniforms(const MeshShader& shader, const Camera& camera, const Lighting& light,
+                                const Matrix4& viewProjection) {
+  shader.Program.Use();
+  const MeshUniforms& u = shader.Uniforms;
   SetUniform(u.ViewProjection, viewProjection);
   SetUniform(u.LightViewProjection, _lightViewProjection);
   SetUniform(u.Eye, camera.GetTransform().Position());
@@ -81,23 +80,54 @@ void Renderer::DrawScene(const Camera& camera, const Lighting& light, const Fram
   SetUniform(u.Main, 0);
   SetUniform(u.Noise, 1);
   SetUniform(u.Shadow, 2);
+  SetUniform(u.Saturation, _saturation);
+}
+
+void Renderer::DrawScene(const Camera& camera, const Lighting& light, const FrameTargets& targets, float aspect,
+                         bool finished) {
+  glBindFramebuffer(GL_FRAMEBUFFER, targets.SceneFramebuffer());
+  glViewport(0, 0, targets.Width(), targets.Height());
+  const Color background = camera.ClearToBackground ? light.Background : camera.ClearColor;
+  const Vector3 clear = finished ? Desaturated(background, _saturation) : Linear(background);
+  glClearColor(clear.x, clear.y, clear.z, camera.ClearToBackground ? 1.0f : camera.ClearColor.A);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // space is left-handed
+  glCullFace(GL_BACK);
+  const Matrix4 viewProjection = camera.Projection(aspect) * camera.View();
+  if (finished) {
+    SetFrameUniforms(_vertexLit, camera, light, viewProjection);
+    SetFrameUniforms(_vertexLitTextured, camera, light, viewProjection);
+  } else {
+    SetFrameUniforms(_mesh, camera, light, viewProjection);
+  }
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, _shadowsReady ? _shadowTexture : 0);
-  DrawBatches(_list.Opaque);
-  DrawBlobs(viewProjection, light);
-  DrawEffects(camera, viewProjection);
-  _mesh.Use();
+  DrawBatches(_list.Opaque, finished);
+  DrawBlobs(viewProjection, light, finished);
+  DrawEffects(camera, viewProjection, finished);
   glDepthMask(GL_FALSE);
-  DrawBatches(_list.Transparent);
+  DrawBatches(_list.Transparent, finished);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
 
-void Renderer::DrawBatches(const std::vector<DrawBatch>& batches) {
-  const MeshUniforms& u = _meshUniforms;
+const Renderer::MeshShader& Renderer::ShaderFor(const Material& material, bool finished) const {
+  if (!finished) return _mesh;
+  return material.MainTexture.Image || material.Noise.Image ? _vertexLitTextured : _vertexLit;
+}
+
+void Renderer::DrawBatches(const std::vector<DrawBatch>& batches, bool finished) {
+  const MeshShader* current = nullptr;
   for (const DrawBatch& batch : batches) {
     const Material& material = *batch.Surface;
     const GpuMesh& mesh = _cache.Mesh(*batch.Mesh);
+    const MeshShader& shader = ShaderFor(material, finished);
+    if (&shader != current) shader.Program.Use();
+    current = &shader;
+    const MeshUniforms& u = shader.Uniforms;
     SetBlend(material.Blend);
     material.DoubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
     const Vector3 base = Linear(material.BaseColor);
@@ -138,7 +168,7 @@ void Renderer::PrepareBlobs() {
   glBindVertexArray(0);
 }
 
-void Renderer::DrawBlobs(const Matrix4& viewProjection, const Lighting& light) {
+void Renderer::DrawBlobs(const Matrix4& viewProjection, const Lighting& light, bool finished) {
   if (_list.Blobs.empty()) return;
   _blobData.clear();
   for (const BlobShadow& blob : _list.Blobs) {
@@ -147,10 +177,12 @@ void Renderer::DrawBlobs(const Matrix4& viewProjection, const Lighting& light) {
   glBindBuffer(GL_ARRAY_BUFFER, _blobInstances);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_blobData.size() * sizeof(Vector4)), _blobData.data(),
                GL_STREAM_DRAW);
-  _blob.Use();
-  SetUniform(_blob.Uniform("uViewProjection"), viewProjection);
-  SetUniform(_blob.Uniform("uLift"), light.GroundHeight + 0.015f);
-  SetUniform(_blob.Uniform("uStrength"), std::clamp(light.ShadowStrength, 0.0f, 1.0f));
+  const GlProgram& blob = finished ? _blobFinished : _blob;
+  blob.Use();
+  SetUniform(blob.Uniform("uViewProjection"), viewProjection);
+  SetUniform(blob.Uniform("uLift"), light.GroundHeight + 0.015f);
+  SetUniform(blob.Uniform("uStrength"), std::clamp(light.ShadowStrength, 0.0f, 1.0f));
+  SetUniform(blob.Uniform("uSaturation"), _saturation);
   SetBlend(BlendMode::Transparent);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);

@@ -136,11 +136,19 @@ precision mediump float;
 in vec2 vOffset;
 in float vOpacity;
 uniform float uStrength;
+uniform float uSaturation;
 layout(location = 0) out vec4 outColor;
 void main() {
   float d = clamp(length(vOffset), 0.0, 1.0);
   float fade = 1.0 - d * d * d * d;
-  outColor = vec4(0.02, 0.03, 0.08, fade * vOpacity * uStrength);
+  float alpha = fade * vOpacity * uStrength;
+#ifdef FINISHED
+  // The same darkening in display gamma: (1 - a) in linear light is (1 - a)^(1 / 2.2) there.
+  vec3 shade = mix(vec3(0.18), vec3(0.135, 0.18, 0.36), 1.0 + uSaturation / 100.0);
+  outColor = vec4(shade, 1.0 - pow(1.0 - alpha, 1.0 / 2.2));
+#else
+  outColor = vec4(0.02, 0.03, 0.08, alpha);
+#endif
 }
 )";
 

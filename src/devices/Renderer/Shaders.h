@@ -1,5 +1,6 @@
 #pragma once
-/// The GLSL ES 3.00 sources of every pass.
+/// The GLSL ES 3.00 sources of every pass. FINISHED variants write colour already toned and in
+/// display gamma, for pictures drawn without a separate finishing pass.
 
 namespace Gearvolt {
 
@@ -20,6 +21,11 @@ class Shaders {
   static const char* const BrightFragment;
   static const char* const BlurFragment;
   static const char* const CompositeFragment;
+  /// Light a vertex on Low; TEXTURED multiplies the material's textures in.
+  static const char* const VertexLitVertex;
+  static const char* const VertexLitFragment;
+  /// Stretches a smaller picture over the output.
+  static const char* const UpscaleFragment;
   static const char* const CanvasVertex;
   static const char* const CanvasFragment;
 };

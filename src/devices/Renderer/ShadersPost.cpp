@@ -27,11 +27,21 @@ uniform vec4 uNoiseTransform;
 uniform vec4 uBaseColor;
 uniform float uBoost;
 layout(location = 0) out vec4 outColor;
+#ifdef FINISHED
+uniform float uSaturation;
+vec3 Finish(vec3 x) {
+  x *= 1.1;
+  x = pow(clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0), vec3(1.0 / 2.2));
+  return max(mix(vec3(dot(x, vec3(0.2126, 0.7152, 0.0722))), x, 1.0 + uSaturation / 100.0), 0.0);
+}
+#else
+vec3 Finish(vec3 x) { return x; }
+#endif
 void main() {
   vec4 tex = texture(uMain, vUv * uMainTransform.xy + uMainTransform.zw) *
              texture(uNoise, vUv * uNoiseTransform.xy + uNoiseTransform.zw);
   vec4 color = vColor * uBaseColor * vec4(pow(tex.rgb, vec3(2.2)), tex.a);
-  outColor = vec4(color.rgb * uBoost, color.a);
+  outColor = vec4(Finish(color.rgb * uBoost), color.a);
 }
 )";
 
@@ -92,6 +102,7 @@ uniform float uSaturation;
 uniform int uFocus;
 uniform vec4 uLens;
 uniform vec2 uClip;
+uniform int uFinished;
 layout(location = 0) out vec4 outColor;
 
 float Distance(float depth) {
@@ -116,6 +127,10 @@ void main() {
     float amount = Blur(Distance(texture(uDepth, vUv).r));
     scene = mix(scene, texture(uBlurred, vUv), smoothstep(0.0, 1.0, amount));
   }
+  if (uFinished == 1) {
+    outColor = scene;
+    return;
+  }
   vec3 color = scene.rgb + texture(uBloom, vUv).rgb * uBloomIntensity;
   color = Tonemap(color * 1.1);
   float grey = dot(color, vec3(0.2126, 0.7152, 0.0722));
@@ -128,37 +143,44 @@ const char* const Shaders::CanvasVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aOutline;
+layout(location = 4) in float aOutlineWidth;
+layout(location = 5) in float aShading;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vOutline;
+flat out vec2 vShading;
 void main() {
   vUv = aUv;
   vColor = aColor.wzyx;
+  vOutline = aOutline.wzyx;
+  vShading = vec2(aOutlineWidth, aShading);
   gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
 
+// Shading by vertex: 0 plain colour, 1 colour times the texture, 2 a distance-field glyph
+// whose outline has the width vShading.x.
 const char* const Shaders::CanvasFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vOutline;
+flat in vec2 vShading;
 uniform sampler2D uTexture;
-uniform int uDistanceField;
-uniform vec4 uOutline;
-uniform float uOutlineWidth;
 layout(location = 0) out vec4 outColor;
 void main() {
-  if (uDistanceField == 0) {
-    outColor = vColor * texture(uTexture, vUv);
-    return;
-  }
-  float d = texture(uTexture, vUv).a;
+  vec4 texel = texture(uTexture, vUv);
+  vec4 flatColor = vShading.y > 0.5 ? vColor * texel : vColor;
+  float d = texel.a;
   float w = max(fwidth(d) * 0.75, 0.001);
   float fill = smoothstep(0.5 - w, 0.5 + w, d);
-  float edge = uOutlineWidth > 0.0 ? smoothstep(0.5 - uOutlineWidth - w, 0.5 - uOutlineWidth + w, d) : fill;
-  vec4 outline = vec4(uOutline.rgb, uOutline.a * vColor.a);
-  vec4 color = mix(outline, vColor, fill);
-  outColor = vec4(color.rgb, color.a * edge);
+  float outlineWidth = vShading.x;
+  float edge = outlineWidth > 0.0 ? smoothstep(0.5 - outlineWidth - w, 0.5 - outlineWidth + w, d) : fill;
+  vec4 outline = vec4(vOutline.rgb, vOutline.a * vColor.a);
+  vec4 glyph = mix(outline, vColor, fill);
+  outColor = vShading.y > 1.5 ? vec4(glyph.rgb, glyph.a * edge) : flatColor;
 }
 )";
 

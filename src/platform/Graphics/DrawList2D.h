@@ -22,25 +22,26 @@ struct TextureRef {
   bool operator==(const TextureRef&) const = default;
 };
 
-struct Vertex2D {
-  Vector2 Position;    // pixels
-  Vector2 Uv;          // 0..1 in the texture
-  std::uint32_t Rgba;  // straight alpha, 0xRRGGBBAA
-};
-
-/// How a batch's fragments are shaded.
+/// How a vertex's triangles are shaded, so that flat shapes, pictures and glyphs share batches.
 enum class Shading2D : std::uint8_t {
-  Flat,           // colour times texture
+  Flat,           // plain colour: the batch's texture is not read
+  Textured,       // colour times the batch's texture
   DistanceField,  // glyph atlas holding signed distances: crisp edges and an outline
 };
 
-/// A run of triangles that share texture, shading and clipping.
+struct Vertex2D {
+  Vector2 Position;               // pixels
+  Vector2 Uv;                     // 0..1 in the texture
+  std::uint32_t Rgba;             // straight alpha, 0xRRGGBBAA
+  std::uint32_t OutlineRgba = 0;  // DistanceField only
+  float OutlineWidth = 0.0f;      // DistanceField only, in distance units 0..0.5
+  Shading2D Shading = Shading2D::Flat;
+};
+
+/// A run of triangles that share texture and clipping; a batch of flat shapes alone has none.
 struct Batch2D {
   TextureRef Texture;
-  Shading2D Shading = Shading2D::Flat;
   Vector4 Clip{0.0f, 0.0f, 1e9f, 1e9f};  // x, y, width, height in pixels
-  std::uint32_t OutlineRgba = 0;         // DistanceField only
-  float OutlineWidth = 0.0f;             // DistanceField only, in distance units 0..0.5
   std::uint32_t FirstIndex = 0;
   std::uint32_t IndexCount = 0;
 };

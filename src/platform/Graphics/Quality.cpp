@@ -17,7 +17,13 @@ QualityState& State() {
 
 QualitySettings QualitySettings::For(QualityLevel level) {
   if (level == QualityLevel::Low) return {};
-  return {.ShadowMap = true, .ShadowMapSize = 2048, .BlobShadows = false, .Bloom = true, .Msaa = 4};
+  return {.ShadowMap = true,
+          .ShadowMapSize = 2048,
+          .BlobShadows = false,
+          .Bloom = true,
+          .Msaa = 4,
+          .RenderScale = 1.0f,
+          .VertexLighting = false};
 }
 
 QualityLevel Quality::Level() { return State().Level; }

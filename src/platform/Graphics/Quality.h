@@ -1,6 +1,6 @@
 #pragma once
-/// Quality presets: Low is the first-run setting and must look good; High adds a shadow map,
-/// bloom and anti-aliasing.
+/// Quality presets: Low is the first-run setting and must look good on a cheap phone; High adds a
+/// shadow map, bloom, anti-aliasing and light worked out for every pixel.
 
 #include <cstdint>
 
@@ -16,6 +16,12 @@ struct QualitySettings {
   bool Bloom = false;
   /// Samples a pixel for anti-aliasing; 1 is none.
   int Msaa = 1;
+  /// The screen's 3D picture is drawn this much smaller on each side, then stretched smoothly;
+  /// the interface stays sharp at the screen's own size.
+  float RenderScale = 0.625f;
+  /// Light each vertex of the screen's 3D picture and finish its colour there, instead of every
+  /// pixel after a separate pass: far less work a pixel, for plainer highlights.
+  bool VertexLighting = true;
 
   static QualitySettings For(QualityLevel level);
 };

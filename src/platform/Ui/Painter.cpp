@@ -29,25 +29,32 @@ void RoundedOutline(const Rect& rect, float radius, std::vector<Vector2>& points
 }  // namespace
 
 void Painter::Use(TextureRef texture, Shading2D shading, std::uint32_t outline, float outlineWidth) {
+  _pen.Shading = shading;
+  _pen.OutlineRgba = outline;
+  _pen.OutlineWidth = outlineWidth;
   const Vector4 clip{_clip.X, _clip.Y, _clip.Width, _clip.Height};
+  const bool reads = shading != Shading2D::Flat;
   if (!_list.Batches.empty()) {
-    const Batch2D& last = _list.Batches.back();
-    if (last.Texture == texture && last.Shading == shading && last.Clip == clip && last.OutlineRgba == outline &&
-        last.OutlineWidth == outlineWidth)
+    Batch2D& last = _list.Batches.back();
+    const bool lastReads = last.Texture.Source != TextureRef::Kind::None;
+    if (last.Clip == clip && (!reads || !lastReads || last.Texture == texture)) {
+      if (reads) last.Texture = texture;  // flat shapes so far read nothing, so any texture suits them
       return;
+    }
   }
   Batch2D batch;
-  batch.Texture = texture;
-  batch.Shading = shading;
+  batch.Texture = reads ? texture : TextureRef{};
   batch.Clip = clip;
-  batch.OutlineRgba = outline;
-  batch.OutlineWidth = outlineWidth;
   batch.FirstIndex = static_cast<std::uint32_t>(_list.Indices.size());
   _list.Batches.push_back(batch);
 }
 
 std::uint32_t Painter::AddVertex(Vector2 position, Vector2 uv, std::uint32_t rgba) {
-  _list.Vertices.push_back({position, uv, rgba});
+  Vertex2D vertex = _pen;
+  vertex.Position = position;
+  vertex.Uv = uv;
+  vertex.Rgba = rgba;
+  _list.Vertices.push_back(vertex);
   return static_cast<std::uint32_t>(_list.Vertices.size() - 1);
 }
 
@@ -131,7 +138,7 @@ void Painter::Image(const Rect& rect, const std::shared_ptr<const Texture>& text
 }
 
 void Painter::Image(const Rect& rect, TextureRef texture, Vector4 uv, Color color) {
-  Use(texture, Shading2D::Flat);
+  Use(texture, texture.Source == TextureRef::Kind::None ? Shading2D::Flat : Shading2D::Textured);
   const std::uint32_t rgba = Pack(color);
   const std::uint32_t a = AddVertex(rect.Min(), {uv.x, uv.y}, rgba);
   AddVertex({rect.X + rect.Width, rect.Y}, {uv.z, uv.y}, rgba);

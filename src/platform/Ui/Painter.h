@@ -1,6 +1,6 @@
 #pragma once
 /// Fills a draw list with interface shapes: anti-aliased convex geometry (rounded rectangles,
-/// soft shadows, arcs), images and distance-field glyphs, batched by texture, shading and clip.
+/// soft shadows, arcs), images and distance-field glyphs, batched by texture and clip.
 
 #include <vector>
 
@@ -45,6 +45,7 @@ class Painter {
   Rect _clip{0.0f, 0.0f, 1e9f, 1e9f};
   float _alpha = 1.0f;
   std::vector<Vector2> _scratch;
+  Vertex2D _pen{};  // the shading and outline that new vertices take
 };
 
 }  // namespace Gearvolt

@@ -8,12 +8,18 @@
 namespace Gearvolt {
 namespace {
 
-/// Adds a rectangle in pixels as its own batch.
-Batch2D& AddQuad(DrawList2D& list, Vector4 rect, std::uint32_t rgba, TextureRef texture = {}) {
+/// Adds a rectangle in pixels as its own batch, shaded as `look` says (flat by default, or
+/// textured when a texture is given).
+Batch2D& AddQuad(DrawList2D& list, Vector4 rect, std::uint32_t rgba, TextureRef texture = {}, Vertex2D look = {}) {
   const auto base = static_cast<std::uint32_t>(list.Vertices.size());
+  if (texture.Source != TextureRef::Kind::None && look.Shading == Shading2D::Flat) look.Shading = Shading2D::Textured;
   for (int corner = 0; corner < 4; ++corner) {
     const Vector2 uv{static_cast<float>(corner & 1), static_cast<float>(corner >> 1)};
-    list.Vertices.push_back({Vector2{rect.x, rect.y} + uv * Vector2{rect.z, rect.w}, uv, rgba});
+    Vertex2D vertex = look;
+    vertex.Position = Vector2{rect.x, rect.y} + uv * Vector2{rect.z, rect.w};
+    vertex.Uv = uv;
+    vertex.Rgba = rgba;
+    list.Vertices.push_back(vertex);
   }
   const auto first = static_cast<std::uint32_t>(list.Indices.size());
   list.Indices.insert(list.Indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
@@ -46,10 +52,11 @@ TEST_F(OffscreenTest, DrawsTheInterfaceInOrderClippedWithOutlinedDistanceFieldGl
   AddQuad(list, {100, 100, 200, 100}, 0xFF4D5EFFu);
   AddQuad(list, {150, 150, 200, 100}, 0x3FA9FF80u);
   AddQuad(list, {400, 100, 200, 200}, 0x3DDC84FFu).Clip = {400, 100, 100, 200};
-  Batch2D& glyph = AddQuad(list, {700, 100, 256, 256}, 0xFFFFFFFFu, {TextureRef::Kind::GlyphAtlas, 0});
-  glyph.Shading = Shading2D::DistanceField;
-  glyph.OutlineRgba = 0x16213EFFu;
-  glyph.OutlineWidth = 0.15f;
+  Vertex2D outlined;
+  outlined.Shading = Shading2D::DistanceField;
+  outlined.OutlineRgba = 0x16213EFFu;
+  outlined.OutlineWidth = 0.15f;
+  AddQuad(list, {700, 100, 256, 256}, 0xFFFFFFFFu, {TextureRef::Kind::GlyphAtlas, 0}, outlined);
   const ImageData image = Draw(world, &list);
   const Pixel background = At(image, 20, 20);
   const Pixel red = At(image, 120, 120);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SoftwareRaster.h"
 #include "platform/Ui/Painter.h"
 
@@ -59,22 +61,32 @@ TEST(Painter, ARadialFillCoversItsShareClockwiseFromTwelve) {
   EXPECT_EQ(SoftwareRaster::At(ring, 170, 100), White);
 }
 
-TEST(Painter, BatchesBreakOnlyWhenTextureClipOrOutlineChange) {
+TEST(Painter, FlatShapesJoinAnyBatchAndOnlyAnotherTextureOrClipBreaksOne) {
   DrawList2D list;
   Painter painter(list);
   painter.RoundedRect({0, 0, 10, 10}, 2, Color{});
+  painter.Glyph({0, 0, 5, 5}, {0, 0, 1, 1}, Color{}, Color::Hex(0x16213E), 0.1f);
   painter.RoundedRect({20, 0, 10, 10}, 2, Color{});
-  painter.Glyph({0, 0, 5, 5}, {0, 0, 1, 1}, Color{}, Color{}, 0.1f);
-  painter.Glyph({5, 0, 5, 5}, {0, 0, 1, 1}, Color{}, Color{}, 0.1f);
+  painter.Glyph({5, 0, 5, 5}, {0, 0, 1, 1}, Color{}, Color{}, 0.0f);
+  painter.Image({0, 20, 10, 10}, {TextureRef::Kind::Image, 3}, {0, 0, 1, 1}, Color{});
+  painter.RoundedRect({40, 0, 10, 10}, 2, Color{});
   painter.SetClip({0, 0, 50, 50});
   painter.Glyph({9, 0, 5, 5}, {0, 0, 1, 1}, Color{}, Color{}, 0.1f);
   ASSERT_EQ(list.Batches.size(), 3u);
-  EXPECT_EQ(list.Batches[1].Shading, Shading2D::DistanceField);
-  EXPECT_EQ(list.Batches[1].IndexCount, 12u);
+  EXPECT_EQ(list.Batches[0].Texture, (TextureRef{TextureRef::Kind::GlyphAtlas, 0}));
+  EXPECT_EQ(list.Batches[1].Texture, (TextureRef{TextureRef::Kind::Image, 3}));
   EXPECT_EQ(list.Batches[2].Clip, Vector4(0, 0, 50, 50));
   std::uint32_t total = 0;
   for (const Batch2D& batch : list.Batches) total += batch.IndexCount;
   EXPECT_EQ(total, list.Indices.size());
+  // Each vertex keeps the look it was drawn with, in the order it was drawn.
+  const auto firstGlyph = *std::find_if(list.Vertices.begin(), list.Vertices.end(),
+                                        [](const Vertex2D& v) { return v.Shading == Shading2D::DistanceField; });
+  EXPECT_EQ(list.Vertices[list.Indices[0]].Shading, Shading2D::Flat);
+  EXPECT_EQ(firstGlyph.Shading, Shading2D::DistanceField);
+  EXPECT_EQ(firstGlyph.OutlineRgba, Color::Hex(0x16213E).ToRgba());
+  EXPECT_EQ(list.Vertices[list.Indices[list.Batches[1].FirstIndex]].Shading, Shading2D::Textured);
+  EXPECT_EQ(list.Vertices.back().Shading, Shading2D::DistanceField);
 }
 
 }  // namespace

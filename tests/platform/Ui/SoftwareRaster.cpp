@@ -60,14 +60,14 @@ struct Target {
   }
 };
 
-Vector4 ShadeGlyph(const Batch2D& batch, Vector4 color, Vector2 uv, float texelsPerPixel) {
+Vector4 ShadeGlyph(const Vertex2D& look, Vector4 color, Vector2 uv, float texelsPerPixel) {
   const float d = SampleDistance(uv);
   const float edge = std::max(
       texelsPerPixel * (GlyphAtlas::Padding > 0 ? 128.0f / GlyphAtlas::Padding : 16.0f) / 255.0f * 0.5f, 0.01f);
   const float fill = Smooth(0.5f - edge, 0.5f + edge, d);
-  if (batch.OutlineWidth <= 0.0f) return {color.r, color.g, color.b, color.a * fill};
-  const Vector4 outline = Unpack(batch.OutlineRgba);
-  const float rim = Smooth(0.5f - batch.OutlineWidth - edge, 0.5f - batch.OutlineWidth + edge, d);
+  if (look.OutlineWidth <= 0.0f) return {color.r, color.g, color.b, color.a * fill};
+  const Vector4 outline = Unpack(look.OutlineRgba);
+  const float rim = Smooth(0.5f - look.OutlineWidth - edge, 0.5f - look.OutlineWidth + edge, d);
   const Vector4 mixed = glm::mix(outline, color, fill);
   return {mixed.r, mixed.g, mixed.b, rim * glm::mix(outline.a, color.a, fill)};
 }
@@ -111,9 +111,9 @@ void Triangle(Target& target, const Batch2D& batch, const Vertex2D& a, const Ver
       if (!Covers(e0, p1, p2, area) || !Covers(e1, p2, p0, area) || !Covers(e2, p0, p1, area)) continue;
       const float w0 = e0 / area, w1 = e1 / area, w2 = e2 / area;
       Vector4 color = ca * w0 + cb * w1 + cc * w2;
-      if (batch.Shading == Shading2D::DistanceField) {
-        color = ShadeGlyph(batch, color, a.Uv * w0 + b.Uv * w1 + c.Uv * w2, texels);
-      } else if (batch.Texture.Source == TextureRef::Kind::Image) {
+      if (a.Shading == Shading2D::DistanceField) {
+        color = ShadeGlyph(a, color, a.Uv * w0 + b.Uv * w1 + c.Uv * w2, texels);
+      } else if (a.Shading == Shading2D::Textured && batch.Texture.Source == TextureRef::Kind::Image) {
         color *= Vector4(0.8f, 0.3f, 0.8f, 1.0f);  // images come from the renderer; a stand-in tint here
       }
       target.Blend(x, y, color);
