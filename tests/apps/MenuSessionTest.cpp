@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "DriveProcess.h"
+#include "apps/Bench/ChildProcess.h"
 
 namespace Gearvolt {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(MenuSessionTest, BattleOpensTheLobbyWithItsCardsAndSearch) {
   EXPECT_TRUE(shown.count("BattleButton"));
   EXPECT_FALSE(shown.count("SearchButton"));
   EXPECT_EQ(drive->Ask("quit"), R"({"ok":true})");
-  EXPECT_EQ(drive->Wait(), 0) << drive->AllErrors();
+  EXPECT_EQ(drive->Wait(), 0) << drive->Errors();
 }
 
 TEST_F(MenuSessionTest, DeveloperModeSwitchedOnByTapsSurvivesARestart) {

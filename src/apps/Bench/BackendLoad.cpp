@@ -14,6 +14,7 @@
 
 #include "apps/Bench/ChildProcess.h"
 #include "apps/Bench/Figures.h"
+#include "apps/Bench/ProcessFacts.h"
 #include "devices/Http/CurlHttpClient.h"
 #include "platform/Json/JsonValue.h"
 

@@ -10,9 +10,10 @@
 #include <memory>
 
 #include "apps/Bench/ChildProcess.h"
-#include "apps/Bench/CountingRelay.h"
 #include "apps/Bench/Figures.h"
+#include "apps/Bench/ProcessFacts.h"
 #include "apps/Bench/Touches.h"
+#include "apps/Bench/UdpRelay.h"
 
 namespace Gearvolt {
 namespace {
@@ -55,7 +56,7 @@ struct Window {
   int Robots = 0;
 };
 
-Window Measure(const BenchSetup& setup, std::vector<OnlinePlayer>& players, pid_t server, const CountingRelay& relay) {
+Window Measure(const BenchSetup& setup, std::vector<OnlinePlayer>& players, pid_t server, const UdpRelay& relay) {
   const double seconds = setup.Seconds;
   const Sampler sampler(setup, server, seconds, setup.Out / "online" / "server.perf");
   const std::map<std::string, ClientTraffic> before = relay.Traffic();
@@ -120,7 +121,7 @@ std::vector<Figure> BenchRuns::OnlineMatch(const BenchSetup& setup) {
         Unmeasured("traffic-down", "kB/s", 3.5, why), Unmeasured("traffic-up", "kB/s", 1.5, why)};
   };
   const int first = 30000 + static_cast<int>(getpid() % 900) * 10, last = first + 3;
-  CountingRelay relay("127.0.0.1", "127.0.0.2", first, last);
+  UdpRelay relay({.FirstPort = first, .LastPort = last});
   if (!relay.Ready()) return fail("the relay's ports are taken");
   ChildProcess backend(
       (setup.Programs / "gearvolt-backend").string(),
