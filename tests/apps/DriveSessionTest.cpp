@@ -22,7 +22,7 @@ class DriveSessionTest : public ::testing::Test {
     fs::remove_all(Folder);
     fs::create_directories(Folder);
   }
-  ~DriveSessionTest() override { fs::remove_all(Folder); }
+  void TearDown() override { fs::remove_all(Folder); }
 
   static std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 

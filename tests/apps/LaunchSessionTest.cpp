@@ -24,7 +24,7 @@ class LaunchSessionTest : public ::testing::Test {
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
-  ~LaunchSessionTest() override { fs::remove_all(folder); }
+  void TearDown() override { fs::remove_all(folder); }
 
   /// A run from the first scene, once the menu is up.
   std::unique_ptr<ChildProcess> Launch(std::vector<std::string> extra = {}) {

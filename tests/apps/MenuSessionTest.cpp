@@ -22,7 +22,7 @@ class MenuSessionTest : public ::testing::Test {
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
-  ~MenuSessionTest() override { fs::remove_all(folder); }
+  void TearDown() override { fs::remove_all(folder); }
 
   std::unique_ptr<ChildProcess> Start() {
     return std::make_unique<ChildProcess>(

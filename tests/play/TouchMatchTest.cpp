@@ -40,7 +40,7 @@ class TouchMatchTest : public ::testing::Test {
     fs::remove_all(Folder);
     Config = ShortRoundConfig(Folder / "config", RoundSeconds);
   }
-  ~TouchMatchTest() override { fs::remove_all(Folder); }
+  void TearDown() override { fs::remove_all(Folder); }
 
   std::unique_ptr<TouchPlayer> Start(const std::string& data, int seed = 7) {
     return std::make_unique<TouchPlayer>(Folder / data, Config, (Folder / (data + ".log")).string(), seed);

@@ -133,6 +133,7 @@ std::vector<Figure> BenchRuns::OnlineMatch(const BenchSetup& setup) {
   if (line.find("listening") == std::string::npos || colon == std::string::npos) return fail("no backend: " + line);
   const std::string url = "http://127.0.0.1:" + line.substr(colon + 1);
   std::vector<OnlinePlayer> players;
+  players.reserve(2);
   for (int index = 0; index < 2; ++index) players.push_back(Join(setup, folder / fmt::format("player{}", index), url));
   if (!SearchTogether(players, 60.0)) return fail("the players did not reach a fight");
   const std::vector<pid_t> servers = ProcessFacts::Children(backend.Pid(), "gearvolt-server");
