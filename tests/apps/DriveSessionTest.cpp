@@ -5,7 +5,7 @@
 #include <fstream>
 #include <map>
 
-#include "DriveProcess.h"
+#include "apps/Bench/ChildProcess.h"
 
 namespace Gearvolt {
 namespace {
@@ -22,7 +22,7 @@ class DriveSessionTest : public ::testing::Test {
     fs::remove_all(Folder);
     fs::create_directories(Folder);
   }
-  ~DriveSessionTest() override { fs::remove_all(Folder); }
+  void TearDown() override { fs::remove_all(Folder); }
 
   static std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
@@ -64,7 +64,7 @@ TEST_F(DriveSessionTest, TheSettingsPanelWorksByTapsAndDragsAndKeepsItsValuesAcr
   {
     auto drive = Start();
     auto first = Screen(*drive);
-    ASSERT_EQ(first.count("FrameRateButton"), 1u) << drive->AllErrors();
+    ASSERT_EQ(first.count("FrameRateButton"), 1u) << drive->Errors();
     EXPECT_EQ(first["FrameRateButton"].Text, "60 FPS");
     EXPECT_EQ(first["QualityButton"].Text, "LOW");
     EXPECT_EQ(first["VibrationToggle"].Text, "on");
@@ -102,7 +102,7 @@ TEST_F(DriveSessionTest, AScreenshotIsAPictureOfTheScreenSize) {
   auto drive = Start({"--size", "1024x768"});
   const fs::path file = Folder / "gallery.png";
   const JsonValue answer = drive->AskJson("screenshot " + file.string());
-  ASSERT_TRUE(Ok(answer)) << drive->AllErrors();
+  ASSERT_TRUE(Ok(answer)) << drive->Errors();
   std::ifstream png(file, std::ios::binary);
   unsigned char header[24] = {};
   png.read(reinterpret_cast<char*>(header), sizeof header);
@@ -166,13 +166,18 @@ TEST_F(DriveSessionTest, HelpAndBadArgumentsExitAsTheyShould) {
       {GEARVOLT_DRIVE, {"--now", "someday", "--data-dir", Folder.string()}, 2},
       {GEARVOLT_DRIVE, {"--scene", "Nowhere", "--data-dir", Folder.string()}, 2},
       {GEARVOLT_GAME, {"--data-dir", Folder.string()}, 1, "nowhere"},  // no display
+      {GEARVOLT_BACKEND, {"--help"}, 0},
+      {GEARVOLT_BACKEND, {"--listen", "localhost"}, 2},
+      {GEARVOLT_BACKEND, {"--listen", ":8080"}, 2},
+      {GEARVOLT_SERVER, {"--bogus"}, 2},
+      {GEARVOLT_SERVER, {"--listen", "127.0.0.1:70000"}, 2},
   };
   for (const Case& c : cases) {
     setenv("SDL_VIDEODRIVER", c.VideoDriver, 1);
     ChildProcess program(c.Program, c.Arguments, (Folder / "err.txt").string());
     program.CloseInput();
     const std::string out = program.AllOutput();
-    const std::string errors = program.AllErrors();
+    const std::string errors = program.Errors();
     const std::string shown = std::string(c.Program) + " " + c.Arguments[0];
     EXPECT_EQ(program.Wait(), c.Status) << shown << "\n" << errors;
     if (c.Status == 0) {

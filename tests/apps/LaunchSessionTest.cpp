@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include "DriveProcess.h"
+#include "apps/Bench/ChildProcess.h"
 #include "devices/Renderer/Renderer.h"
 
 // The game as it is launched, from its boot screen, driven by touches only.
@@ -24,7 +24,7 @@ class LaunchSessionTest : public ::testing::Test {
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
-  ~LaunchSessionTest() override { fs::remove_all(folder); }
+  void TearDown() override { fs::remove_all(folder); }
 
   /// A run from the first scene, once the menu is up.
   std::unique_ptr<ChildProcess> Launch(std::vector<std::string> extra = {}) {
@@ -54,7 +54,7 @@ class LaunchSessionTest : public ::testing::Test {
 
   static void Quit(ChildProcess& drive) {
     EXPECT_EQ(drive.Ask("quit"), R"({"ok":true})");
-    EXPECT_EQ(drive.Wait(), 0) << drive.AllErrors();
+    EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
   }
 
   ImageData Shot(ChildProcess& drive, const std::string& name) {

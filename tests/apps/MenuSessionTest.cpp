@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "DriveProcess.h"
+#include "apps/Bench/ChildProcess.h"
 
 namespace Gearvolt {
 namespace {
@@ -22,7 +22,7 @@ class MenuSessionTest : public ::testing::Test {
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
-  ~MenuSessionTest() override { fs::remove_all(folder); }
+  void TearDown() override { fs::remove_all(folder); }
 
   std::unique_ptr<ChildProcess> Start() {
     return std::make_unique<ChildProcess>(
@@ -69,7 +69,7 @@ TEST_F(MenuSessionTest, BattleOpensTheLobbyWithItsCardsAndSearch) {
   EXPECT_TRUE(shown.count("BattleButton"));
   EXPECT_FALSE(shown.count("SearchButton"));
   EXPECT_EQ(drive->Ask("quit"), R"({"ok":true})");
-  EXPECT_EQ(drive->Wait(), 0) << drive->AllErrors();
+  EXPECT_EQ(drive->Wait(), 0) << drive->Errors();
 }
 
 TEST_F(MenuSessionTest, DeveloperModeSwitchedOnByTapsSurvivesARestart) {

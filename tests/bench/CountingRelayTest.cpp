@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "apps/Bench/CountingRelay.h"
+#include "apps/Bench/UdpRelay.h"
 
 namespace Gearvolt {
 namespace {
@@ -26,10 +26,10 @@ struct Socket {
     Bound = bind(Fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;
   }
   ~Socket() { close(Fd); }
-  /// The next datagram's size, or -1 after a second.
-  ssize_t Receive(sockaddr_in* from = nullptr) const {
+  /// The next datagram's size, or -1 after `milliseconds`.
+  ssize_t Receive(sockaddr_in* from = nullptr, int milliseconds = 1000) const {
     pollfd wait{Fd, POLLIN, 0};
-    if (poll(&wait, 1, 1000) <= 0) return -1;
+    if (poll(&wait, 1, milliseconds) <= 0) return -1;
     char bytes[2048];
     socklen_t length = sizeof(sockaddr_in);
     return recvfrom(Fd, bytes, sizeof bytes, 0, reinterpret_cast<sockaddr*>(from), from ? &length : nullptr);
@@ -47,7 +47,7 @@ TEST(CountingRelay, CountsEachClientBothWaysWithHeaders) {
   const int port = 29000 + static_cast<int>(getpid() % 900);
   Socket server(Address("127.0.0.2", port));
   ASSERT_TRUE(server.Bound);
-  CountingRelay relay("127.0.0.1", "127.0.0.2", port, port);
+  UdpRelay relay({.FirstPort = port, .LastPort = port});
   ASSERT_TRUE(relay.Ready());
   Socket alice(Address("127.0.0.1", 0)), bob(Address("127.0.0.1", 0));
   const sockaddr_in relayed = Address("127.0.0.1", port);
@@ -76,6 +76,31 @@ TEST(CountingRelay, CountsEachClientBothWaysWithHeaders) {
   EXPECT_EQ(downOnWire, 600 + 2 * 28);
   std::sort(ups.begin(), ups.end());
   EXPECT_EQ(ups, (std::vector<long>{10, 150}));
+}
+
+// As a bad network, it holds every datagram back for the delay and drops its share of them.
+TEST(CountingRelay, HoldsBackAndDropsAsABadNetworkWould) {
+  const int port = 28000 + static_cast<int>(getpid() % 900);
+  Socket server(Address("127.0.0.2", port));
+  ASSERT_TRUE(server.Bound);
+  UdpRelay late({.FirstPort = port, .LastPort = port, .DelaySeconds = 0.3});
+  ASSERT_TRUE(late.Ready());
+  Socket alice(Address("127.0.0.1", 0));
+  alice.Send(Address("127.0.0.1", port), 20);
+  EXPECT_EQ(server.Receive(nullptr, 150), -1) << "a held datagram came early";
+  EXPECT_EQ(server.Receive(nullptr, 2000), 20);
+
+  Socket listener(Address("127.0.0.2", port + 1));
+  UdpRelay lossy({.FirstPort = port + 1, .LastPort = port + 1, .LossFraction = 0.3});
+  ASSERT_TRUE(lossy.Ready());
+  constexpr int sent = 200;
+  for (int datagram = 0; datagram < sent; ++datagram) alice.Send(Address("127.0.0.1", port + 1), 10);
+  int arrived = 0;
+  while (listener.Receive() == 10) ++arrived;
+  EXPECT_EQ(arrived, lossy.Passed());
+  EXPECT_EQ(lossy.Passed() + lossy.Dropped(), sent);
+  EXPECT_GT(lossy.Dropped(), sent / 6);
+  EXPECT_LT(lossy.Dropped(), sent / 2);
 }
 
 TEST(CountingRelay, TrafficSinceSubtractsEveryCounter) {

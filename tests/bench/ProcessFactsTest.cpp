@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "apps/Bench/ChildProcess.h"
+#include "apps/Bench/ProcessFacts.h"
 
 namespace Gearvolt {
 namespace {

@@ -51,7 +51,7 @@ float Length(float x, float z) { return std::sqrt(x * x + z * z); }
 
 Player::Player(const fs::path& folder, const std::string& backend) {
   fs::create_directories(folder);
-  _drive = std::make_unique<Program>(
+  _drive = std::make_unique<ChildProcess>(
       GEARVOLT_DRIVE, std::vector<std::string>{"--data-dir", (folder / "data").string(), "--backend", backend},
       (folder / "drive.log").string());
 }
@@ -199,10 +199,11 @@ void OnlineMatch::StartBackend(int roundSeconds, bool badNetwork) {
                                      "--ports",       std::to_string(FirstPort) + "-" + last,
                                      "--server-bind", badNetwork ? "127.0.0.2" : "127.0.0.1"};
   if (badNetwork) {
-    Relay = std::make_unique<UdpRelay>(RelaySettings{.FirstPort = FirstPort, .LastPort = FirstPort + 1});
+    Relay = std::make_unique<UdpRelay>(
+        RelaySettings{.FirstPort = FirstPort, .LastPort = FirstPort + 1, .DelaySeconds = 0.1, .LossFraction = 0.05});
     ASSERT_TRUE(Relay->Ready()) << "the relay's ports are taken";
   }
-  Backend = std::make_unique<Program>(GEARVOLT_BACKEND, arguments, (Folder / "backend.log").string());
+  Backend = std::make_unique<ChildProcess>(GEARVOLT_BACKEND, arguments, (Folder / "backend.log").string());
   const std::string line = Backend->ReadLine(20.0);
   const std::size_t colon = line.rfind(':');
   ASSERT_NE(colon, std::string::npos) << line << Backend->Errors();

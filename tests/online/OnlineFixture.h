@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Programs.h"
-#include "UdpRelay.h"
+#include "apps/Bench/ChildProcess.h"
+#include "apps/Bench/UdpRelay.h"
 
 namespace Gearvolt {
 
@@ -55,14 +55,14 @@ class Player {
   void Steer(float x, float z);
   /// Drags the aim stick towards the world direction (x, z) and lets go, firing.
   void Fire(float x, float z);
-  [[nodiscard]] Program& Process() { return *_drive; }
+  [[nodiscard]] ChildProcess& Process() { return *_drive; }
   /// The texts of every widget of that name, in the order shown.
   std::vector<std::string> Texts(const std::string& name);
   /// Whether the kill feed shows a line of `killer` wrecking `dead`.
   bool FeedShows(const std::string& killer, const std::string& dead);
 
  private:
-  std::unique_ptr<Program> _drive;
+  std::unique_ptr<ChildProcess> _drive;
   bool _steering = false;
 };
 
@@ -85,7 +85,7 @@ class OnlineMatch : public ::testing::Test {
 
   std::filesystem::path Folder;
   int FirstPort = 0;
-  std::unique_ptr<Program> Backend;
+  std::unique_ptr<ChildProcess> Backend;
   std::string Url;
   std::unique_ptr<UdpRelay> Relay;
   std::vector<std::unique_ptr<Player>> Players;

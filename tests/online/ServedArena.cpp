@@ -11,7 +11,7 @@
 #include "game/Arena/Combat/Ultis/BuildableGround.h"
 #include "game/Arena/Match/PlayerManager.h"
 #include "game/Data/Database.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "game/Frontend/Startup/RemoteConfigManager.h"
 #include "platform/Net/NetworkObject.h"
 #include "platform/Physics/Collider.h"

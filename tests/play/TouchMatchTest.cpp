@@ -40,7 +40,7 @@ class TouchMatchTest : public ::testing::Test {
     fs::remove_all(Folder);
     Config = ShortRoundConfig(Folder / "config", RoundSeconds);
   }
-  ~TouchMatchTest() override { fs::remove_all(Folder); }
+  void TearDown() override { fs::remove_all(Folder); }
 
   std::unique_ptr<TouchPlayer> Start(const std::string& data, int seed = 7) {
     return std::make_unique<TouchPlayer>(Folder / data, Config, (Folder / (data + ".log")).string(), seed);
@@ -113,7 +113,7 @@ TEST_F(TouchMatchTest, TwoMatchesByTouchPayTheirPrizesOnceAndSurviveARestart) {
   bool respawned = false;
   {
     auto player = Start("data");
-    ASSERT_TRUE(player->WaitFor("BattleButton", 5.0)) << player->Drive().AllErrors();
+    ASSERT_TRUE(player->WaitFor("BattleButton", 5.0)) << player->Drive().Errors();
     coins = Shown(*player, "CoinLabel");
     energy = Shown(*player, "EnergyLabel");
     ASSERT_GE(coins, 0);
@@ -137,7 +137,7 @@ TEST_F(TouchMatchTest, TwoMatchesByTouchPayTheirPrizesOnceAndSurviveARestart) {
       EXPECT_EQ(Shown(*player, "EnergyLabel"), energy - match - 1) << "each search costs one energy";
     }
     EXPECT_TRUE(player->Do("quit"));
-    EXPECT_EQ(player->Drive().Wait(), 0) << player->Drive().AllErrors();
+    EXPECT_EQ(player->Drive().Wait(), 0) << player->Drive().Errors();
   }
   EXPECT_GE(kills, 1) << "the player never killed";
   EXPECT_GE(downs, 1) << "the player never died";

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/apps/DriveProcess.h"
+#include "apps/Bench/ChildProcess.h"
+#include "tests/play/ShortRound.h"
 
 namespace Gearvolt {
 
@@ -32,28 +33,6 @@ struct SeenRobot {
   int Health = 0, Kills = 0, Deaths = 0;
   double X = 0, Z = 0;
 };
-
-/// A copy of the shipped configuration with a shorter round, so that a scripted match ends soon.
-inline std::filesystem::path ShortRoundConfig(const std::filesystem::path& folder, int seconds) {
-  namespace fs = std::filesystem;
-  fs::create_directories(folder);
-  for (const char* name : {"balancing.json", "offers.json"}) {
-    fs::copy_file(fs::path(GEARVOLT_SHIPPED_CONFIG_DIR) / name, folder / name, fs::copy_options::overwrite_existing);
-  }
-  std::ifstream in(folder / "balancing.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string balancing = text.str();
-  const std::string minutes = "\"RoundTimeMinute\": 3,", secondsKey = "\"RoundTimeSecond\": 0";
-  const auto m = balancing.find(minutes);
-  const auto s = balancing.find(secondsKey);
-  EXPECT_TRUE(m != std::string::npos && s != std::string::npos) << "the round's length moved in balancing.json";
-  if (m == std::string::npos || s == std::string::npos) return folder;
-  balancing.replace(s, secondsKey.size(), "\"RoundTimeSecond\": " + std::to_string(seconds));
-  balancing.replace(m, minutes.size(), "\"RoundTimeMinute\": 0,");
-  std::ofstream(folder / "balancing.json") << balancing;
-  return folder;
-}
 
 class TouchPlayer {
  public:

@@ -15,6 +15,7 @@
 #include "game/Arena/Match/GameManager.h"
 #include "game/Arena/Match/MatchRoom.h"
 #include "platform/Core/Log.h"
+#include "tests/play/ShortRound.h"
 #include "tools/fuzz/Kit/HostileCalls.h"
 #include "tools/fuzz/Kit/ServedArena.h"
 
@@ -22,25 +23,6 @@ namespace Gearvolt {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path ShortRound(int seconds) {
-  const fs::path folder = fs::temp_directory_path() / ("gearvolt-hostile-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  for (const char* name : {"balancing.json", "offers.json"}) {
-    fs::copy_file(fs::path(GEARVOLT_SHIPPED_CONFIG_DIR) / name, folder / name, fs::copy_options::overwrite_existing);
-  }
-  std::stringstream text;
-  text << std::ifstream(folder / "balancing.json").rdbuf();
-  std::string balancing = text.str();
-  const std::string minutes = "\"RoundTimeMinute\": 3,", secondsKey = "\"RoundTimeSecond\": 0";
-  const auto m = balancing.find(minutes), s = balancing.find(secondsKey);
-  EXPECT_TRUE(m != std::string::npos && s != std::string::npos) << "the round's length moved in balancing.json";
-  if (m == std::string::npos || s == std::string::npos) return folder;
-  balancing.replace(s, secondsKey.size(), "\"RoundTimeSecond\": " + std::to_string(seconds));
-  balancing.replace(m, minutes.size(), "\"RoundTimeMinute\": 0,");
-  std::ofstream(folder / "balancing.json") << balancing;
-  return folder;
-}
 
 /// Everything the server holds of its objects: each variable's bytes and each position.
 using Snapshot = std::map<std::string, std::string>;
@@ -212,7 +194,8 @@ Play PlayMatch(const fs::path& config, bool raid, const Play* control) {
 
 TEST(HostileClient, ChangesNothingItDoesNotOwnAndTheMatchEndsForTheOthers) {
   Log::SetMinimumLevel(LogLevel::Error);  // the server logs each call it drops
-  const fs::path config = ShortRound(12);
+  const fs::path config =
+      ShortRoundConfig(fs::temp_directory_path() / ("gearvolt-hostile-" + std::to_string(::getpid())), 12);
   const Play attacked = PlayMatch(config, true, nullptr);
   ASSERT_FALSE(attacked.Shots.empty()) << "the fight never began";
   EXPECT_GT(attacked.AllowedSent, 0u);

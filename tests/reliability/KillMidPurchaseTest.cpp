@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-#include "DriveRun.h"
+#include "apps/Bench/ChildProcess.h"
 #include "backend/Configuration/ConfigFolder.h"
 #include "content/Screens/Hangar/HangarScreens.h"
 #include "devices/Store/SqliteStore.h"
@@ -23,6 +23,7 @@
 #include "game/Data/LevelRecords.h"
 #include "game/Progression/User/PlayerDataManager.h"
 #include "platform/Json/Json.h"
+#include "tests/play/ShortRound.h"
 
 namespace Gearvolt {
 namespace {
@@ -79,24 +80,6 @@ Worth Appraise(const fs::path& folder, const std::vector<int>& prices) {
   return worth;
 }
 
-fs::path ShortRoundConfig(const fs::path& folder, int seconds) {
-  fs::create_directories(folder);
-  for (const char* name : {"balancing.json", "offers.json"}) {
-    fs::copy_file(fs::path(GEARVOLT_SHIPPED_CONFIG_DIR) / name, folder / name, fs::copy_options::overwrite_existing);
-  }
-  std::stringstream text;
-  text << std::ifstream(folder / "balancing.json").rdbuf();
-  std::string balancing = text.str();
-  const std::string minutes = "\"RoundTimeMinute\": 3,", secondsKey = "\"RoundTimeSecond\": 0";
-  const auto m = balancing.find(minutes), s = balancing.find(secondsKey);
-  EXPECT_TRUE(m != std::string::npos && s != std::string::npos) << "the round's length moved in balancing.json";
-  if (m == std::string::npos || s == std::string::npos) return folder;
-  balancing.replace(s, secondsKey.size(), "\"RoundTimeSecond\": " + std::to_string(seconds));
-  balancing.replace(m, minutes.size(), "\"RoundTimeMinute\": 0,");
-  std::ofstream(folder / "balancing.json") << balancing;
-  return folder;
-}
-
 bool Damaged(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (entry.path().filename().string().find(".damaged-") != std::string::npos) return true;
@@ -125,7 +108,7 @@ std::string Shopping(std::mt19937& chance) {
 }
 
 /// Plays a match to its result; the claim is then queued for the kill to meet.
-bool PlayToClaim(DriveRun& drive) {
+bool PlayToClaim(ChildProcess& drive) {
   drive.Ask("tap BattleButton");
   drive.Ask("wait 0.3");
   drive.Ask("tap SearchButton");
@@ -154,9 +137,10 @@ void KillWhileSpending(int kills) {
   for (int kill = 0; kill < kills; ++kill) {
     // An hour passes between runs, so that the energy a match costs has come back.
     const std::string now = fmt::format("2026-01-{:02}T{:02}:00:00", 1 + kill / 24, kill % 24);
-    DriveRun drive({"--virtual-time", "--seed", std::to_string(kill), "--now", now, "--data-dir", folder.string(),
-                    "--config-dir", config.string()},
-                   (root / "drive.log").string());
+    ChildProcess drive(GEARVOLT_DRIVE,
+                       {"--virtual-time", "--seed", std::to_string(kill), "--now", now, "--data-dir", folder.string(),
+                        "--config-dir", config.string()},
+                       (root / "drive.log").string());
     const bool claiming = kill % 10 == 9;
     ASSERT_TRUE(drive.Started());
     if (kill % 4 == 0 || claiming) {  // this restart must come up on the save the last kill left

@@ -40,14 +40,7 @@ BackendOptions ReadOptions(int argc, char** argv) {
   app.add_option("--ports", options.Ports, "FIRST-LAST: the match servers' port range (default 7800-7899)");
   app.add_option("--max-servers", options.Servers.MaxServers, "match servers at once (default 16)")
       ->check(CLI::Range(1, 1000));
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::printf("%s", app.help().c_str());
-    std::exit(0);
-  } catch (const CLI::ParseError& error) {
-    Gearvolt::GameCommandLine::Refuse(program, error.what());
-  }
+  Gearvolt::GameCommandLine::Parse(app, argc, argv);
   const std::size_t dash = options.Ports.find('-');
   options.Servers.FirstPort = std::atoi(options.Ports.c_str());
   options.Servers.LastPort = dash == std::string::npos ? 0 : std::atoi(options.Ports.c_str() + dash + 1);
@@ -66,11 +59,7 @@ BackendOptions ReadOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace Gearvolt;
   const BackendOptions options = ReadOptions(argc, argv);
-  const std::size_t colon = options.Listen.rfind(':');
-  const std::string host = colon == std::string::npos ? std::string() : options.Listen.substr(0, colon);
-  const int port = colon == std::string::npos ? -1 : std::atoi(options.Listen.c_str() + colon + 1);
-  if (host.empty() || port < 0 || port > 65535)
-    GameCommandLine::Refuse("gearvolt-backend", "--listen: expected HOST:PORT");
+  const ListenAddress listen = GameCommandLine::ReadListen("gearvolt-backend", options.Listen);
 
   const std::filesystem::path data =
       options.DataDir.empty() ? GameCommandLine::DefaultDataDir().parent_path() / "gearvolt-backend" : options.DataDir;
@@ -96,13 +85,13 @@ int main(int argc, char** argv) {
   const StaticFiles page(StaticFiles::BesideProgram(argv[0]));  // the phone page, where one is built
   HttpListener listener(page.Before([&routes](const HttpRequest& request) { return routes.Answer(request); }));
   std::string error;
-  if (!listener.Listen(host, static_cast<std::uint16_t>(port), error)) {
+  if (!listener.Listen(listen.Host, listen.Port, error)) {
     std::fprintf(stderr, "gearvolt-backend: %s\n", error.c_str());
     return 1;
   }
   std::signal(SIGINT, [](int) { stopping = 1; });
   std::signal(SIGTERM, [](int) { stopping = 1; });
-  std::printf("gearvolt-backend listening on %s:%u\n", host.c_str(), listener.Port());
+  std::printf("gearvolt-backend listening on %s:%u\n", listen.Host.c_str(), listener.Port());
   std::fflush(stdout);
   while (!stopping) {
     listener.Poll(0.05);

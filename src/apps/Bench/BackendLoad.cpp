@@ -14,6 +14,7 @@
 
 #include "apps/Bench/ChildProcess.h"
 #include "apps/Bench/Figures.h"
+#include "apps/Bench/ProcessFacts.h"
 #include "devices/Http/CurlHttpClient.h"
 #include "platform/Json/JsonValue.h"
 
@@ -23,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int PlayerCount = 200;
+/// Two players a match.
+constexpr int RoundCount = PlayerCount / 2;
 constexpr double RoundSeconds = 10.0;
 
 struct Poller {
@@ -170,7 +173,7 @@ std::vector<Figure> BenchRuns::BackendLoad(const BenchSetup& setup) {
   const std::size_t colon = line.rfind(':');
   if (line.find("listening") == std::string::npos || colon == std::string::npos) {
     return {Unmeasured("backend-tickets", "tickets", PlayerCount, "no backend: " + line),
-            Unmeasured("backend-rounds", "rounds", PlayerCount / 2, "no backend: " + line)};
+            Unmeasured("backend-rounds", "rounds", RoundCount, "no backend: " + line)};
   }
   CurlHttpClient http("http://127.0.0.1:" + line.substr(colon + 1));
   std::vector<Poller> pollers(PlayerCount);
@@ -235,7 +238,7 @@ std::vector<Figure> BenchRuns::BackendLoad(const BenchSetup& setup) {
   Figure ended{.Name = "backend-rounds",
                .Unit = "rounds",
                .Value = static_cast<double>(onTime),
-               .Target = PlayerCount / 2,
+               .Target = RoundCount,
                .AtLeast = true};
   ended.Note = fmt::format(
       "of {} stand-in rounds of {:.0f} s, ended within a second and reaped; {} at once at most; "

@@ -1,6 +1,5 @@
 #include "apps/Bench/ChildProcess.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -8,41 +7,66 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
+
+#include "apps/Bench/ProcessFacts.h"
 
 extern char** environ;
 
 namespace Gearvolt {
+namespace {
 
-ChildProcess::ChildProcess(const std::string& path, std::vector<std::string> arguments, const std::string& errorFile,
-                           const std::vector<std::string>& environment) {
-  int in[2], out[2];
-  if (pipe2(in, O_CLOEXEC) != 0) return;
-  if (pipe2(out, O_CLOEXEC) != 0) {
-    close(in[0]);
-    close(in[1]);
-    return;
-  }
+/// Pointers to the texts, ended by a null, as exec wants them.
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  pointers.reserve(texts.size() + 1);
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+/// Two pipes, or none when the second cannot be made.
+bool Pipes(int in[2], int out[2]) {
+  if (pipe2(in, O_CLOEXEC) != 0) return false;
+  if (pipe2(out, O_CLOEXEC) == 0) return true;
+  close(in[0]);
+  close(in[1]);
+  return false;
+}
+
+/// Starts the program on those ends of the pipes; its process id, or -1.
+pid_t Spawn(std::vector<std::string> arguments, const std::vector<std::string>& environment, int input, int output,
+            const std::string& errorFile) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  arguments.insert(arguments.begin(), path);
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
   std::vector<std::string> variables(environment);
   for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
-  std::vector<char*> envp;
-  for (std::string& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  if (posix_spawn(&_pid, path.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) _pid = -1;
+  pid_t pid = -1;
+  if (posix_spawn(&pid, arguments.front().c_str(), &actions, nullptr, Pointers(arguments).data(),
+                  Pointers(variables).data()) != 0) {
+    pid = -1;
+  }
   posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::string& path, std::vector<std::string> arguments, std::string errorFile,
+                           const std::vector<std::string>& environment)
+    : _errorFile(std::move(errorFile)) {
+  int in[2], out[2];
+  if (!Pipes(in, out)) return;
+  arguments.insert(arguments.begin(), path);
+  _pid = Spawn(std::move(arguments), environment, in[0], out[1], _errorFile);
   close(in[0]);
   close(out[1]);
   _in = in[1];
@@ -50,143 +74,105 @@ ChildProcess::ChildProcess(const std::string& path, std::vector<std::string> arg
 }
 
 ChildProcess::~ChildProcess() {
-  if (_pid > 0) kill(_pid, SIGKILL);
-  Finish(0.0);
-  if (_in >= 0) close(_in);
+  Kill();
+  CloseInput();
   if (_out >= 0) close(_out);
+}
+
+void ChildProcess::Send(const std::string& text) {
+  for (std::size_t sent = 0; _in >= 0 && sent < text.size();) {
+    const ssize_t n = write(_in, text.data() + sent, text.size() - sent);
+    if (n < 0 && errno != EINTR) return;
+    if (n > 0) sent += static_cast<std::size_t>(n);
+  }
+}
+
+bool ChildProcess::ReadMore(double seconds) {
+  const int left = static_cast<int>(seconds * 1000.0);
+  pollfd wait{_out, POLLIN, 0};
+  if (left <= 0 || poll(&wait, 1, left) <= 0) return false;
+  char chunk[4096];
+  const ssize_t n = read(_out, chunk, sizeof chunk);
+  if (n <= 0) return false;
+  _buffer.append(chunk, static_cast<std::size_t>(n));
+  return true;
 }
 
 std::string ChildProcess::ReadLine(double seconds) {
   const double end = ProcessFacts::Now() + seconds;
-  for (;;) {
-    if (const std::size_t at = _buffer.find('\n'); at != std::string::npos) {
-      std::string line = _buffer.substr(0, at);
-      _buffer.erase(0, at + 1);
-      return line;
-    }
-    const int left = static_cast<int>((end - ProcessFacts::Now()) * 1000.0);
-    pollfd wait{_out, POLLIN, 0};
-    if (left <= 0 || poll(&wait, 1, left) <= 0) return {};
-    char chunk[4096];
-    const ssize_t n = read(_out, chunk, sizeof chunk);
-    if (n <= 0) return {};
-    _buffer.append(chunk, static_cast<std::size_t>(n));
+  std::size_t at = _buffer.find('\n');
+  while (at == std::string::npos) {
+    if (!ReadMore(end - ProcessFacts::Now())) return {};
+    at = _buffer.find('\n');
   }
+  std::string line = _buffer.substr(0, at);
+  _buffer.erase(0, at + 1);
+  return line;
 }
 
 std::string ChildProcess::Ask(const std::string& command, double seconds) {
-  const std::string line = command + "\n";
-  if (write(_in, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return {};
+  Send(command + "\n");
   return ReadLine(seconds);
 }
 
-int ChildProcess::Finish(double seconds) {
-  if (_pid <= 0) return _status;
-  if (_in >= 0) {
-    close(_in);
-    _in = -1;
+JsonValue ChildProcess::AskJson(const std::string& command, double seconds) {
+  JsonValue answer;
+  std::string error;
+  if (!JsonText::Parse(Ask(command, seconds), answer, error)) return {};
+  return answer;
+}
+
+void ChildProcess::CloseInput() {
+  if (_in >= 0) close(_in);
+  _in = -1;
+}
+
+std::string ChildProcess::AllOutput(double seconds) {
+  const double end = ProcessFacts::Now() + seconds;
+  while (ReadMore(end - ProcessFacts::Now())) {
   }
+  return std::exchange(_buffer, {});
+}
+
+std::string ChildProcess::Errors() const {
+  std::ifstream file(_errorFile);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void ChildProcess::Signal(int signal) const {
+  if (_pid > 0) kill(_pid, signal);
+}
+
+void ChildProcess::Kill() {
+  Signal(SIGKILL);
+  Wait();
+}
+
+int ChildProcess::Wait() {
+  Reap(0);
+  return _status;
+}
+
+int ChildProcess::Finish(double seconds) {
+  CloseInput();
   const double end = ProcessFacts::Now() + seconds;
   while (!Ended() && ProcessFacts::Now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  if (_pid > 0) {
-    kill(_pid, SIGKILL);
-    int status = 0;
-    waitpid(_pid, &status, 0);
-    _status = -1;
-    _pid = -1;
-  }
+  if (_pid > 0) Kill();
   return _status;
 }
 
 bool ChildProcess::Ended() {
-  if (_pid <= 0) return true;
+  Reap(WNOHANG);
+  return _pid <= 0;
+}
+
+void ChildProcess::Reap(int options) {
   int status = 0;
-  if (waitpid(_pid, &status, WNOHANG) != _pid) return false;
+  if (_pid <= 0 || waitpid(_pid, &status, options) != _pid) return;
   _status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   _pid = -1;
-  return true;
-}
-
-double ProcessFacts::CpuSeconds(pid_t pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-  std::string text;
-  if (!std::getline(file, text)) return -1.0;
-  // The command name may hold spaces; the fields after its closing parenthesis are fixed.
-  const std::size_t close = text.rfind(')');
-  if (close == std::string::npos) return -1.0;
-  std::istringstream fields(text.substr(close + 2));
-  std::string field;
-  double ticks = 0.0;
-  for (int index = 3; index <= 15 && fields >> field; ++index) {
-    if (index == 3 && field == "Z") return -1.0;
-    if (index == 14 || index == 15) ticks += std::atof(field.c_str());
-  }
-  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-double ProcessFacts::PeakMegabytes(pid_t pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(file, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  }
-  return -1.0;
-}
-
-namespace {
-
-/// The parent, state and command name of a process, from its status file.
-struct Status {
-  pid_t Parent = -1;
-  char State = '?';
-  std::string Name;
-};
-
-Status StatusOf(const std::string& pid) {
-  Status status;
-  std::ifstream file("/proc/" + pid + "/status");
-  for (std::string line; std::getline(file, line);) {
-    if (line.rfind("Name:\t", 0) == 0) status.Name = line.substr(6);
-    if (line.rfind("State:\t", 0) == 0) status.State = line.size() > 7 ? line[7] : '?';
-    if (line.rfind("PPid:\t", 0) == 0) status.Parent = std::atoi(line.c_str() + 6);
-  }
-  return status;
-}
-
-template <class Visit>
-void EachProcess(Visit visit) {
-  DIR* folder = opendir("/proc");
-  if (!folder) return;
-  while (dirent* entry = readdir(folder)) {
-    if (entry->d_name[0] >= '1' && entry->d_name[0] <= '9') visit(std::atoi(entry->d_name), StatusOf(entry->d_name));
-  }
-  closedir(folder);
-}
-
-}  // namespace
-
-std::vector<pid_t> ProcessFacts::Children(pid_t parent, const std::string& name) {
-  std::vector<pid_t> found;
-  EachProcess([&](pid_t pid, const Status& status) {
-    if (status.Parent == parent && status.State != 'Z' && status.Name == name.substr(0, 15)) found.push_back(pid);
-  });
-  return found;
-}
-
-int ProcessFacts::Zombies(pid_t parent) {
-  int zombies = 0;
-  EachProcess([&](pid_t, const Status& status) { zombies += status.Parent == parent && status.State == 'Z'; });
-  return zombies;
-}
-
-double ProcessFacts::Load() {
-  std::ifstream file("/proc/loadavg");
-  double load = -1.0;
-  file >> load;
-  return load;
-}
-
-double ProcessFacts::Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace Gearvolt

@@ -1,19 +1,21 @@
 #pragma once
-/// A program the bench measures, run as a child: lines to its standard input, lines read back
-/// from its standard output with a time limit, its standard error kept in a file. The process
-/// is killed when the object goes, so no measured run outlives the bench.
+/// One of the game's programs run as a child, for the bench and the tests: lines to its standard
+/// input, lines read back from its standard output with a time limit, its standard error kept in
+/// a file. The process is killed when the object goes, so no run outlives its owner.
 
 #include <sys/types.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/Json/JsonValue.h"
+
 namespace Gearvolt {
 
 class ChildProcess {
  public:
-  /// Starts `path` with `arguments`, with `environment` ("NAME=value") added to the bench's own.
-  ChildProcess(const std::string& path, std::vector<std::string> arguments, const std::string& errorFile,
+  /// Starts `path` with `arguments`, with `environment` ("NAME=value") added to this process's own.
+  ChildProcess(const std::string& path, std::vector<std::string> arguments, std::string errorFile,
                const std::vector<std::string>& environment = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
@@ -21,38 +23,43 @@ class ChildProcess {
 
   [[nodiscard]] pid_t Pid() const { return _pid; }
   [[nodiscard]] bool Started() const { return _pid > 0; }
+
+  /// Writes `text` as it stands, without waiting for any answer.
+  void Send(const std::string& text);
   /// The next line of its output; empty when it ended or said nothing for `seconds`.
-  std::string ReadLine(double seconds);
+  std::string ReadLine(double seconds = 60.0);
   /// Sends one command line and reads its one answer line.
-  std::string Ask(const std::string& command, double seconds = 60.0);
-  /// Waits at most `seconds` for it to end, then kills it; its exit status, -1 if killed.
+  std::string Ask(const std::string& command, double seconds = 600.0);
+  /// The answer as JSON; a null value when it was none.
+  JsonValue AskJson(const std::string& command, double seconds = 600.0);
+  /// Ends its standard input, which the drive tool takes as a quit.
+  void CloseInput();
+  /// All that is left on its standard output, up to the end of it or `seconds`.
+  std::string AllOutput(double seconds = 600.0);
+  /// What it has written to standard error so far.
+  [[nodiscard]] std::string Errors() const;
+
+  void Signal(int signal) const;
+  /// Ends it at once, as a dead battery or the system would.
+  void Kill();
+  /// Waits for it to end; its exit status, -1 when a signal ended it.
+  int Wait();
+  /// Closes its input, waits at most `seconds` for it to end, then kills it; as Wait().
   int Finish(double seconds);
+  /// Whether it has ended by now, without waiting.
   [[nodiscard]] bool Ended();
 
  private:
+  /// Reads what is there within `seconds`; false at the end of its output or the time.
+  bool ReadMore(double seconds);
+  void Reap(int options);
+
   pid_t _pid = -1;
   int _status = -1;
   int _in = -1;
   int _out = -1;
   std::string _buffer;
-};
-
-/// What the kernel tells of a process; a static class.
-class ProcessFacts {
- public:
-  ProcessFacts() = delete;
-  /// User and system processor seconds, all threads, from /proc/PID/stat; negative once gone.
-  static double CpuSeconds(pid_t pid);
-  /// The peak resident set (VmHWM) in megabytes; negative once gone.
-  static double PeakMegabytes(pid_t pid);
-  /// The living children of `parent` whose command name is `name` (zombies left out).
-  static std::vector<pid_t> Children(pid_t parent, const std::string& name);
-  /// Children of `parent` that have ended but were not reaped.
-  static int Zombies(pid_t parent);
-  /// The 1-minute load average, to tell how busy the machine was.
-  static double Load();
-  /// Seconds on a steady clock.
-  static double Now();
+  std::string _errorFile;
 };
 
 }  // namespace Gearvolt

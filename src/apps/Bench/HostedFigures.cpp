@@ -8,6 +8,7 @@
 
 #include "apps/Bench/ChildProcess.h"
 #include "apps/Bench/Figures.h"
+#include "apps/Bench/ProcessFacts.h"
 
 namespace Gearvolt {
 namespace {

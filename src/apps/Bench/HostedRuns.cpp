@@ -13,8 +13,8 @@
 #include <numeric>
 
 #include "DriveSession.h"
-#include "apps/Bench/ChildProcess.h"
 #include "apps/Bench/Figures.h"
+#include "apps/Bench/ProcessFacts.h"
 #include "apps/Bench/Touches.h"
 #include "apps/Common/GameRun.h"
 

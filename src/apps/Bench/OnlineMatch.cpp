@@ -10,9 +10,10 @@
 #include <memory>
 
 #include "apps/Bench/ChildProcess.h"
-#include "apps/Bench/CountingRelay.h"
 #include "apps/Bench/Figures.h"
+#include "apps/Bench/ProcessFacts.h"
 #include "apps/Bench/Touches.h"
+#include "apps/Bench/UdpRelay.h"
 
 namespace Gearvolt {
 namespace {
@@ -55,7 +56,7 @@ struct Window {
   int Robots = 0;
 };
 
-Window Measure(const BenchSetup& setup, std::vector<OnlinePlayer>& players, pid_t server, const CountingRelay& relay) {
+Window Measure(const BenchSetup& setup, std::vector<OnlinePlayer>& players, pid_t server, const UdpRelay& relay) {
   const double seconds = setup.Seconds;
   const Sampler sampler(setup, server, seconds, setup.Out / "online" / "server.perf");
   const std::map<std::string, ClientTraffic> before = relay.Traffic();
@@ -120,7 +121,7 @@ std::vector<Figure> BenchRuns::OnlineMatch(const BenchSetup& setup) {
         Unmeasured("traffic-down", "kB/s", 3.5, why), Unmeasured("traffic-up", "kB/s", 1.5, why)};
   };
   const int first = 30000 + static_cast<int>(getpid() % 900) * 10, last = first + 3;
-  CountingRelay relay("127.0.0.1", "127.0.0.2", first, last);
+  UdpRelay relay({.FirstPort = first, .LastPort = last});
   if (!relay.Ready()) return fail("the relay's ports are taken");
   ChildProcess backend(
       (setup.Programs / "gearvolt-backend").string(),
@@ -132,6 +133,7 @@ std::vector<Figure> BenchRuns::OnlineMatch(const BenchSetup& setup) {
   if (line.find("listening") == std::string::npos || colon == std::string::npos) return fail("no backend: " + line);
   const std::string url = "http://127.0.0.1:" + line.substr(colon + 1);
   std::vector<OnlinePlayer> players;
+  players.reserve(2);
   for (int index = 0; index < 2; ++index) players.push_back(Join(setup, folder / fmt::format("player{}", index), url));
   if (!SearchTogether(players, 60.0)) return fail("the players did not reach a fight");
   const std::vector<pid_t> servers = ProcessFacts::Children(backend.Pid(), "gearvolt-server");

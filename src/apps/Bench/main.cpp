@@ -9,9 +9,9 @@
 #include <csignal>
 #include <cstdio>
 
-#include "apps/Bench/ChildProcess.h"
 #include "apps/Bench/Figures.h"
 #include "apps/Bench/HostedRuns.h"
+#include "apps/Bench/ProcessFacts.h"
 #include "apps/Common/GameOptions.h"
 
 namespace {
@@ -40,14 +40,7 @@ BenchOptions ReadOptions(int argc, char** argv) {
   app.add_flag("--profile", options.Profile,
                "samples the measured process with perf (cpu-clock, call graphs) into each run's folder");
   app.add_option("--inside", options.Inside, "used by the bench itself: plays a hosted run in this process")->group("");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::printf("%s", app.help().c_str());
-    std::exit(0);
-  } catch (const CLI::ParseError& error) {
-    GameCommandLine::Refuse(Program, error.what());
-  }
+  GameCommandLine::Parse(app, argc, argv);
   return options;
 }
 

@@ -61,17 +61,30 @@ GameOptions GameCommandLine::Read(const std::string& program, int argc, char** a
                program);
   GameFlags(app, options);
   if (drive) DriveFlags(app, options);
+  Parse(app, argc, argv);
+  options.SeedGiven = drive && app.count("--seed") > 0;
+  if (options.DataDir.empty()) options.DataDir = DefaultDataDir();
+  return options;
+}
+
+void GameCommandLine::Parse(CLI::App& app, int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     std::printf("%s", app.help().c_str());
     std::exit(0);
   } catch (const CLI::ParseError& error) {
-    Refuse(program, error.what());
+    Refuse(app.get_name(), error.what());
   }
-  options.SeedGiven = drive && app.count("--seed") > 0;
-  if (options.DataDir.empty()) options.DataDir = DefaultDataDir();
-  return options;
+}
+
+ListenAddress GameCommandLine::ReadListen(const std::string& program, const std::string& text) {
+  const std::size_t colon = text.rfind(':');
+  const int port = colon == std::string::npos ? -1 : std::atoi(text.c_str() + colon + 1);
+  if (colon == 0 || colon == std::string::npos || port < 0 || port > 65535) {
+    Refuse(program, "--listen: expected HOST:PORT");
+  }
+  return {text.substr(0, colon), static_cast<std::uint16_t>(port)};
 }
 
 void GameCommandLine::Refuse(const std::string& program, const std::string& why) {

@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <string>
 
+namespace CLI {
+class App;
+}
+
 namespace Gearvolt {
 
 struct GameOptions {
@@ -29,6 +33,12 @@ struct GameOptions {
   std::string Scene;
 };
 
+/// Where a program takes connections, from its --listen option.
+struct ListenAddress {
+  std::string Host;
+  std::uint16_t Port = 0;
+};
+
 /// A static class.
 class GameCommandLine {
  public:
@@ -37,6 +47,11 @@ class GameCommandLine {
   /// Reads the options of `program` ("gearvolt" or "gearvolt-drive"). After --help it prints the
   /// help and exits with status 0; a bad argument gets one line on standard error and status 2.
   static GameOptions Read(const std::string& program, int argc, char** argv);
+  /// Reads what `app` declares as every program does: --help prints the help and exits with
+  /// status 0, a bad argument is refused.
+  static void Parse(CLI::App& app, int argc, char** argv);
+  /// `text` as HOST:PORT; anything else is refused as a bad --listen.
+  static ListenAddress ReadListen(const std::string& program, const std::string& text);
   /// $XDG_DATA_HOME/gearvolt, else ~/.local/share/gearvolt, else a folder here.
   static std::filesystem::path DefaultDataDir();
   /// Says what is wrong with an argument in one line and exits with status 2.

@@ -45,14 +45,7 @@ ServerOptions ReadOptions(int argc, char** argv) {
   app.add_option("--players", options.Players, "the player ids to admit, separated by commas; none admits anyone");
   app.add_option("--idle-exit", options.IdleSeconds, "seconds to wait for a first player (default 60)")
       ->check(CLI::PositiveNumber);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::printf("%s", app.help().c_str());
-    std::exit(0);
-  } catch (const CLI::ParseError& error) {
-    GameCommandLine::Refuse(Program, error.what());
-  }
+  GameCommandLine::Parse(app, argc, argv);
   return options;
 }
 
@@ -92,11 +85,7 @@ bool RunUntil(World& world, Done done, double seconds) {
 
 int main(int argc, char** argv) {
   const ServerOptions options = ReadOptions(argc, argv);
-  const std::size_t colon = options.Listen.rfind(':');
-  const int port = colon == std::string::npos ? -1 : std::atoi(options.Listen.c_str() + colon + 1);
-  if (colon == 0 || colon == std::string::npos || port < 0 || port > 65535) {
-    GameCommandLine::Refuse(Program, "--listen: expected HOST:PORT");
-  }
+  const ListenAddress listen = GameCommandLine::ReadListen(Program, options.Listen);
   const std::optional<MatchAssignment> assignment = Assignment(options);
 
   World world;
@@ -148,15 +137,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: the match has no network session\n", Program.c_str());
     return 1;
   }
-  network->SetConnectionData(options.Listen.substr(0, colon), static_cast<std::uint16_t>(port));
+  network->SetConnectionData(listen.Host, listen.Port);
   if (!network->StartServer()) {
     std::fprintf(stderr, "%s: cannot listen on %s\n", Program.c_str(), options.Listen.c_str());
     return 1;
   }
   std::signal(SIGINT, [](int) { stopping = 1; });
   std::signal(SIGTERM, [](int) { stopping = 1; });
-  std::printf("%s listening on %s:%u\n", Program.c_str(), options.Listen.substr(0, colon).c_str(),
-              network->ListenPort());
+  std::printf("%s listening on %s:%u\n", Program.c_str(), listen.Host.c_str(), network->ListenPort());
   std::fflush(stdout);
 
   const auto joined = [network] { return network->ConnectedClientIds().size() > 0; };

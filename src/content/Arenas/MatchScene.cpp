@@ -256,7 +256,7 @@ void InitRobot(SceneObject& robot, const PlayerData& record) {
 }
 
 /// The networked managers, in the same order on every peer.
-void AddManagers(World& world, bool player, NetworkPlayerDesign sessionDesign, int places = 6) {
+void AddManagers(World& world, bool player, const NetworkPlayerDesign& sessionDesign, int places = 6) {
   SceneObject& match = world.Create("MatchManagers");
   match.Add<NetworkObject>();
   match.Add<GameManager>(player ? Countdown(world, match) : GameManagerDesign{});
@@ -303,7 +303,7 @@ void MatchServer::Build(World& world, const GameServices& services, MatchServerO
   session.Assignment = std::move(options.Assignment);
   session.Quit = std::move(options.Quit);
   const bool duel = session.Assignment && session.Assignment->Mode == GameMode::Duello;
-  AddManagers(world, false, std::move(session), duel ? 2 : 6);
+  AddManagers(world, false, session, duel ? 2 : 6);
 }
 
 }  // namespace Gearvolt

@@ -1,7 +1,7 @@
 #include "content/Effects/AimGuide.h"
 
 #include "game/Arena/Combat/Weapons/FireControl.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/InputEvents.h"
 #include "platform/Graphics/Camera.h"
 #include "platform/Graphics/LineRenderer.h"
 #include "platform/Input/OnScreenStick.h"

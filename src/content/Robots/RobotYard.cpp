@@ -7,7 +7,7 @@
 #include "game/Arena/Character/DriveKit/NetworkMovementSync.h"
 #include "game/Arena/Character/Health/PlayerHealthHandler.h"
 #include "game/Arena/Character/NetworkIdentity.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Graphics/Camera.h"
 #include "platform/Graphics/Lighting.h"
 #include "platform/Graphics/MeshKit.h"

@@ -12,7 +12,7 @@
 #include "game/Arena/Character/Animation/ExplosionPoolManager.h"
 #include "game/Arena/Features/Testing/PlayerModalController.h"
 #include "game/Arena/Features/Testing/TestSceneParts.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Graphics/Camera.h"
 #include "platform/Graphics/Lighting.h"
 #include "platform/Graphics/MeshKit.h"

@@ -82,7 +82,7 @@ Voice Thump() {
 }
 
 /// A jingle that plays once: its last notes die away inside the clip.
-std::shared_ptr<AudioClip> Jingle(std::string name, Song song) {
+std::shared_ptr<AudioClip> Jingle(std::string name, const Song& song) {
   const int frames = Sequencer::Frames(song);
   return std::make_shared<AudioClip>(std::move(name), frames, [song] { return Sequencer::Render(song); });
 }

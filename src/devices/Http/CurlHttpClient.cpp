@@ -59,7 +59,7 @@ Pending<HttpResponse> CurlHttpClient::Send(HttpRequest request) {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer->Body.size()));
   }
   for (const auto& [name, value] : request.Headers) {
-    transfer->Headers = curl_slist_append(transfer->Headers, (name + ": " + value).c_str());
+    transfer->Headers = curl_slist_append(transfer->Headers, (name + ": ").append(value).c_str());
   }
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->Headers);
   Pending<HttpResponse> answer = transfer->Answer;

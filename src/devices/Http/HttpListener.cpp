@@ -4,9 +4,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
-#include <algorithm>
 #include <chrono>
 
+#include "devices/Http/BeastRequests.h"
 #include "platform/Core/Log.h"
 
 namespace Gearvolt {
@@ -17,19 +17,6 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
 namespace {
-
-HttpRequest FromBeast(const http::request<http::string_body>& message) {
-  HttpRequest request;
-  request.Method = std::string(message.method_string());
-  request.Target = std::string(message.target());
-  for (const auto& field : message) {
-    std::string name(field.name_string());
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    request.Headers[name] = std::string(field.value());
-  }
-  request.Body = message.body();
-  return request;
-}
 
 http::response<http::string_body> ToBeast(const HttpResponse& answer, unsigned version, bool keepAlive) {
   http::response<http::string_body> message{static_cast<http::status>(answer.Status), version};
@@ -61,8 +48,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
   void Read() {
     _parser.emplace();
-    _parser->header_limit(static_cast<std::uint32_t>(_limits.MaxHeaderBytes));
-    _parser->body_limit(_limits.MaxBodyBytes);
+    BeastRequests::Limit(*_parser, _limits);
     Arm();
     http::async_read(_stream, _buffer, *_parser,
                      [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
@@ -77,7 +63,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     }
     if (error) return Write(ToBeast(Refusal(error), 11, false));
     const http::request<http::string_body>& message = _parser->get();
-    Write(ToBeast(_handler(FromBeast(message)), message.version(), message.keep_alive()));
+    Write(ToBeast(_handler(BeastRequests::Read(message)), message.version(), message.keep_alive()));
   }
 
   void Write(http::response<http::string_body> answer) {

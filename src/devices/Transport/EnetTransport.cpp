@@ -72,6 +72,7 @@ bool EnetTransport::Connect(const std::string& address, std::uint16_t port) {
 
 PeerId EnetTransport::Track(ENetPeer* peer) {
   const PeerId id = _nextPeer++;
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the peer's id rides in enet's user pointer, never dereferenced
   peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
   enet_peer_timeout(peer, 0, TimeoutMilliseconds, TimeoutMilliseconds);
   _peers[id] = peer;

@@ -1,7 +1,9 @@
 #include "game/Feedback/AudioManager.h"
 
-#include "game/Data/Events/MatchEvents.h"
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
+#include "game/Data/Events/HangarEvents.h"
+#include "game/Data/Events/UIEvents.h"
 #include "game/Feedback/Settings.h"
 #include "platform/Core/Log.h"
 #include "platform/Scene/World.h"

@@ -42,7 +42,7 @@ class TimeSpan {
   constexpr TimeSpan operator-() const { return TimeSpan(-_ticks); }
   constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(_ticks + other._ticks); }
   constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(_ticks - other._ticks); }
-  constexpr auto operator<=>(const TimeSpan&) const = default;
+  constexpr auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
 
  private:
   std::int64_t _ticks = 0;

@@ -15,7 +15,7 @@ std::uint32_t NetworkManager::TemplateKey(std::string_view name) {
 
 std::uint32_t NetworkManager::PlacedKey(const SceneObject& object) {
   std::string path;
-  for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) path = at->Object().Name + "/" + path;
+  for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) path.insert(0, at->Object().Name + "/");
   return TemplateKey(path);
 }
 

@@ -68,7 +68,8 @@ DistanceField DistanceField::FromOutline(const std::vector<OutlineSegment>& outl
       const Vector2 p{static_cast<float>(field.Left + col) + 0.5f, y};
       while (passed < crossings.size() && crossings[passed].first <= p.x) winding -= crossings[passed++].second;
       const float distance = std::sqrt(Nearest(p, outline, reach * reach)) * (winding != 0 ? 1.0f : -1.0f);
-      field.Values[static_cast<std::size_t>(row * field.Width + col)] =
+      field.Values[static_cast<std::size_t>(row) * static_cast<std::size_t>(field.Width) +
+                   static_cast<std::size_t>(col)] =
           static_cast<std::uint8_t>(std::clamp(onEdge + distance * perPixel + 0.5f, 0.0f, 255.0f));
     }
   }

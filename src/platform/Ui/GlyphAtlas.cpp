@@ -162,7 +162,8 @@ GlyphInfo GlyphAtlas::Rasterise(FontFace face, int index) {
       _image.Rgba[(static_cast<std::size_t>(y + row) * static_cast<std::size_t>(_image.Width) +
                    static_cast<std::size_t>(x + col)) *
                       4 +
-                  3] = field.Values[static_cast<std::size_t>(row * w + col)];
+                  3] =
+          field.Values[static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + static_cast<std::size_t>(col)];
     }
   }
   glyph.Visible = true;

@@ -9,7 +9,7 @@
 #include "content/Arenas/IslandLayout.h"
 #include "content/Arenas/SumoLayout.h"
 #include "content/Scenes/SceneCatalog.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Physics/PhysicsWorld.h"
 #include "platform/Scene/SceneLoader.h"
 #include "tests/game/Arena/AIPlayer/BotDoubles.h"

@@ -14,7 +14,7 @@
 #include "game/Arena/Character/Health/PlayerHealthHandler.h"
 #include "game/Arena/Match/MatchRoom.h"
 #include "game/Arena/Match/Scoreboard/ServerGameplayData.h"
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/LobbyEvents.h"
 #include "platform/Core/Log.h"
 #include "platform/Net/MemoryTransport.h"
 #include "platform/Scene/SceneLoader.h"

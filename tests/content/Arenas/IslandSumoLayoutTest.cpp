@@ -12,7 +12,7 @@
 #include "content/Arenas/SumoArena.h"
 #include "content/Arenas/SumoLayout.h"
 #include "content/Arenas/SumoNavMesh.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Navigation/NavQuery.h"
 #include "tests/game/Arena/Character/RobotFixture.h"
 
@@ -147,7 +147,7 @@ TEST(SumoDuelTest, APlayerWhoFallsOffTheRingGivesTheKillToTheOpponent) {
   Arena duel(true, 0);
   const std::vector<PlayerData> records{Record(0, Teams::TeamA), Record(1500, Teams::TeamB)};
   duel.Links->Mode = [] { return GameMode::Duello; };
-  duel.Links->ServerRecords = [records] { return records; };
+  duel.Links->ServerRecords = [records] { return std::vector<PlayerData>(records); };
   for (const auto& object : duel.Server->Scene.Objects()) {  // the test peer's own flat floor goes
     if (object->Name == "Floor" && !object->GetTransform().Parent()) object->SetActive(false);
   }

@@ -25,7 +25,6 @@
 #include "game/Arena/Networking/Client/ClientMatchmaker.h"
 #include "game/Arena/Networking/NetworkSession.h"
 #include "game/Data/Database.h"
-#include "game/Data/Events/MenuEvents.h"
 #include "game/Frontend/Startup/RemoteConfigManager.h"
 #include "platform/Core/Log.h"
 #include "platform/Navigation/NavAgent.h"

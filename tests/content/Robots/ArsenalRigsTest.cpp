@@ -6,7 +6,7 @@
 #include "game/Arena/Combat/Weapons/Boxer.h"
 #include "game/Arena/Combat/Weapons/LightningWeapon.h"
 #include "game/Arena/Combat/Weapons/Mortar.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/InputEvents.h"
 
 // The rigged mortar, lightning, bat and glove on a hosting phone: each moves, fires and shows
 // what it should, and a frame of each in action goes to the build folder for a look by eye.

@@ -47,7 +47,8 @@ float Coverage(const ImageData& image) {
       differing += std::abs(p.R - corner.R) + std::abs(p.G - corner.G) + std::abs(p.B - corner.B) > 60 ? 1 : 0;
     }
   }
-  return static_cast<float>(differing) / static_cast<float>((image.Width / 4) * (image.Height / 4));
+  const int sampled = (image.Width / 4) * (image.Height / 4);
+  return static_cast<float>(differing) / static_cast<float>(sampled);
 }
 
 template <class E>
@@ -65,8 +66,8 @@ class ContactSheetTest : public OffscreenTest {
     const int columns = count > 6 ? (count + 1) / 2 : count;
     const float width = spacing * static_cast<float>(columns - 1);
     for (int i = 0; i < count; ++i) {
-      const Vector3 at{-width * 0.5f + spacing * static_cast<float>(i % columns), 0.0f,
-                       2.2f * static_cast<float>(i / columns)};
+      const int row = i / columns;
+      const Vector3 at{-width * 0.5f + spacing * static_cast<float>(i % columns), 0.0f, 2.2f * static_cast<float>(row)};
       Place(world, lookOf(i), at, yaw);
     }
     Look(world, {0.0f, 0.85f, 0.0f}, count > columns ? 30.0f : 22.0f, 0.95f * width + 2.5f);
@@ -194,8 +195,8 @@ TEST_F(ContactSheetTest, AvatarsSheet) {
     const int left = (shot.Width - side) / 2;
     for (int y = 0; y < Tile; ++y) {
       for (int x = 0; x < Tile; ++x) {
-        const auto from = static_cast<std::size_t>(((y * side / Tile) * shot.Width + left + x * side / Tile) * 4);
-        const auto to = static_cast<std::size_t>(((y + Tile * (i / 4)) * sheet.Width + x + Tile * (i % 4)) * 4);
+        const int from = ((y * side / Tile) * shot.Width + left + x * side / Tile) * 4;
+        const int to = ((y + Tile * (i / 4)) * sheet.Width + x + Tile * (i % 4)) * 4;
         std::copy_n(shot.Rgba.begin() + static_cast<std::ptrdiff_t>(from), 4,
                     sheet.Rgba.begin() + static_cast<std::ptrdiff_t>(to));
       }

@@ -12,6 +12,7 @@ namespace {
 template <class E>
 std::vector<E> AllOf() {
   std::vector<E> all;
+  all.reserve(static_cast<std::size_t>(E::None));
   for (int i = 0; i < static_cast<int>(E::None); ++i) all.push_back(static_cast<E>(i));
   return all;
 }

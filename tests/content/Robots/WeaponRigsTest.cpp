@@ -7,7 +7,7 @@
 #include "game/Arena/Combat/Projectiles/Projectile.h"
 #include "game/Arena/Combat/Weapons/Cannon.h"
 #include "game/Arena/Combat/Weapons/Minigun.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/InputEvents.h"
 #include "platform/Graphics/LineRenderer.h"
 #include "platform/Input/OnScreenStick.h"
 #include "platform/Ui/Slider.h"

@@ -26,7 +26,7 @@ class AudioDeviceTest : public ::testing::Test {
     Audio::Reset();
     _world.Create("Listener").Add<AudioListener>();
   }
-  ~AudioDeviceTest() override { Audio::Reset(); }
+  void TearDown() override { Audio::Reset(); }
 
   AudioSource& Play(int frames, float level) {
     auto clip = std::make_shared<AudioClip>("level", frames, [this, frames, level] {

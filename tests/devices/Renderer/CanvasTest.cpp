@@ -38,8 +38,8 @@ ImageData DiscAtlas() {
     for (int x = 0; x < 64; ++x) {
       const float d = std::hypot(static_cast<float>(x) + 0.5f - 32.0f, static_cast<float>(y) + 0.5f - 32.0f);
       const float value = std::clamp(0.5f + (20.0f - d) / 16.0f, 0.0f, 1.0f);
-      atlas.Rgba[static_cast<std::size_t>((y * 64 + x) * 4 + 3)] =
-          static_cast<std::uint8_t>(std::lround(value * 255.0f));
+      const int alpha = (y * 64 + x) * 4 + 3;
+      atlas.Rgba[static_cast<std::size_t>(alpha)] = static_cast<std::uint8_t>(std::lround(value * 255.0f));
     }
   }
   return atlas;

@@ -8,8 +8,8 @@
 
 #include "devices/Window/DriverLeaks.h"
 
-extern "C" const char* __lsan_default_suppressions();  // NOLINT: a name the leak checker looks for
-extern "C" void __lsan_do_leak_check() __attribute__((weak));
+extern "C" const char* __lsan_default_suppressions();          // NOLINT: a name the leak checker looks for
+extern "C" void __lsan_do_leak_check() __attribute__((weak));  // NOLINT: the leak checker's own call
 
 extern "C" const char* __lsan_default_suppressions() { return Gearvolt::DriverLeakSuppressions; }
 

@@ -24,7 +24,7 @@ class SqliteStoreTest : public ::testing::Test {
     fs::remove_all(Folder);
     Log::SetSink([this](LogLevel, std::string_view line) { Lines.emplace_back(line); });
   }
-  ~SqliteStoreTest() override {
+  void TearDown() override {
     Log::SetSink(nullptr);
     fs::remove_all(Folder);
   }

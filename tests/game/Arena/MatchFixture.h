@@ -22,7 +22,7 @@
 #include "game/Arena/Networking/NetworkSession.h"
 #include "game/Arena/Networking/Served/ServedMatchRelay.h"
 #include "game/Arena/Networking/Server/NetworkPlayerManager.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Net/MemoryTransport.h"
 #include "platform/Net/NetworkObject.h"
 #include "platform/Net/NetworkTransform.h"

@@ -19,7 +19,7 @@ class DatabaseBoot : public ::testing::Test {
   DatabaseBoot() {
     Log::SetSink([this](LogLevel, std::string_view line) { Lines.emplace_back(line); });
   }
-  ~DatabaseBoot() override { Log::SetSink(nullptr); }
+  void TearDown() override { Log::SetSink(nullptr); }
 
   Database& Boot(int group = 2) {
     _world = std::make_unique<World>();

@@ -1,8 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "game/Data/Events/MatchEvents.h"  // every hub header compiles on its own
-#include "game/Data/Events/MenuEvents.h"
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/AIEvents.h"  // every hub header compiles on its own
+#include "game/Data/Events/AdMobEvents.h"
+#include "game/Data/Events/AuthenticationEvents.h"
+#include "game/Data/Events/EventManager.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
+#include "game/Data/Events/HangarEvents.h"
+#include "game/Data/Events/InputEvents.h"
+#include "game/Data/Events/LobbyEvents.h"
+#include "game/Data/Events/MatchmakingEvents.h"
+#include "game/Data/Events/QuestEvents.h"
+#include "game/Data/Events/ScreenEvents.h"
+#include "game/Data/Events/ShopEvents.h"
+#include "game/Data/Events/UIEvents.h"
+#include "game/Data/Events/UltiEvents.h"
 #include "game/Data/Interfaces.h"
 #include "platform/Scene/SceneObject.h"
 #include "platform/Scene/World.h"

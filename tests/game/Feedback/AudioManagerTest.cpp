@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "game/Data/Events/MatchEvents.h"
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
+#include "game/Data/Events/UIEvents.h"
 #include "game/Feedback/AudioManager.h"
 #include "game/Feedback/Settings.h"
 #include "platform/Scene/World.h"

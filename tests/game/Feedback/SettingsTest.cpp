@@ -23,7 +23,7 @@ class SettingsTest : public ::testing::Test {
     Haptics::SetOutput([this](HapticPulse pulse) { Pulses.push_back(pulse); });
     FrameRate::SetOutput([this](int fps) { FrameRates.push_back(fps); });
   }
-  ~SettingsTest() override {
+  void TearDown() override {
     Haptics::SetOutput(nullptr);
     FrameRate::SetOutput(nullptr);
     Quality::SetLevel(QualityLevel::Low);

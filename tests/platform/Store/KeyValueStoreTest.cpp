@@ -53,7 +53,7 @@ class StoreTest : public ::testing::Test {
   StoreTest() {
     Log::SetSink([this](LogLevel level, std::string_view) { Errors += level == LogLevel::Error; });
   }
-  ~StoreTest() override { Log::SetSink(nullptr); }
+  void TearDown() override { Log::SetSink(nullptr); }
 
   std::unique_ptr<FlakyBackend> _backend = std::make_unique<FlakyBackend>();
   FlakyBackend* Backend = _backend.get();

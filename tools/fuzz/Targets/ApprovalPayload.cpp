@@ -1,8 +1,6 @@
 // A joiner's connection payload as the match server's approval reads it. Beyond not crashing:
 // a record that reads must read back the same after writing, as JSON and on the wire, and a
 // record that is approved must hold only what a match can play with.
-#include <cstdio>
-#include <cstdlib>
 
 #include "backend/Configuration/ConfigFolder.h"
 #include "game/Arena/Match/MatchRoom.h"
@@ -10,45 +8,35 @@
 #include "game/Data/Extensions.h"
 #include "game/Data/NetworkRecords.h"
 #include "platform/Net/NetCodec.h"
+#include "tools/fuzz/Kit/FuzzTarget.h"
 #include "tools/fuzz/Kit/ServedArena.h"
 
 using namespace Gearvolt;
 
 namespace {
 
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
-
 void CheckRoundTrips(const PlayerData& record) {
   const JsonResult<PlayerData> again = ByteExtensions::Deserialize<PlayerData>(ByteExtensions::Serialize(record));
-  Require(again && *again == record, "a payload read, written and read again changes");
+  FuzzTarget::Require(again && *again == record, "a payload read, written and read again changes");
   ByteWriter writer;
   NetCodec<PlayerData>::Write(writer, record);
   ByteReader reader(writer.Data());
   const PlayerData wire = NetCodec<PlayerData>::Read(reader);
-  Require(!reader.Failed() && reader.AtEnd(), "a readable payload does not cross the wire");
+  FuzzTarget::Require(!reader.Failed() && reader.AtEnd(), "a readable payload does not cross the wire");
   // Absent and empty texts are one on the wire.
   PlayerData expected = record;
   expected.DisplayName = record.DisplayName.value_or("");
   expected.PlayerId = record.PlayerId.value_or("");
-  Require(wire == expected, "a payload changes on the wire");
+  FuzzTarget::Require(wire == expected, "a payload changes on the wire");
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Log::SetMinimumLevel(LogLevel::Error);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static ServedArena arena(ConfigFolder::DefaultPath(), 1);
   static ClientId next = 1;
   NetworkPlayerManager* session = MatchRoom::Of(arena.Game).Session.Get();
-  Require(session != nullptr, "the served arena has no session");
+  FuzzTarget::Require(session != nullptr, "the served arena has no session");
 
   const std::vector<std::uint8_t> payload(data, data + size);
   if (const JsonResult<PlayerData> read = ByteExtensions::Deserialize<PlayerData>(payload)) CheckRoundTrips(*read);
@@ -60,11 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int id = static_cast<int>(client);
   if (response.Approved) {
     const PlayerData* stored = table.Find(id);
-    Require(stored && stored->UniqueId == id && !stored->IsAI, "an approved joiner is not in the table as itself");
-    Require(session->CheckRecord(*stored).empty(), "an approved record breaks the server's own rules");
+    FuzzTarget::Require(stored && stored->UniqueId == id && !stored->IsAI,
+                        "an approved joiner is not in the table as itself");
+    FuzzTarget::Require(session->CheckRecord(*stored).empty(), "an approved record breaks the server's own rules");
     table.Remove(id);
   } else {
-    Require(table.Find(id) == nullptr, "a refused joiner is in the table");
+    FuzzTarget::Require(table.Find(id) == nullptr, "a refused joiner is in the table");
   }
   return 0;
 }

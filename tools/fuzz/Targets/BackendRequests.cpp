@@ -5,26 +5,16 @@
 #include <boost/beast/http.hpp>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "backend/Backend.h"
 #include "backend/Http/BackendRoutes.h"
-#include "devices/Http/HttpListener.h"
-#include "platform/Core/Log.h"
+#include "devices/Http/BeastRequests.h"
+#include "tools/fuzz/Kit/FuzzTarget.h"
 
 using namespace Gearvolt;
-namespace http = boost::beast::http;
 
 namespace {
-
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 struct Stage {
   std::unique_ptr<KeyValueStore> Accounts = KeyValueStore::InMemory();
@@ -37,44 +27,25 @@ struct Stage {
   Stage() { Core.SignIn("fuzz-device-secret-0001"); }
 };
 
-HttpRequest FromParser(const http::request<http::string_body>& message) {
-  HttpRequest request;
-  request.Method = std::string(message.method_string());
-  request.Target = std::string(message.target());
-  for (const auto& field : message) {
-    std::string name(field.name_string());
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    request.Headers[name] = std::string(field.value());
-  }
-  request.Body = message.body();
-  return request;
-}
-
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Log::SetMinimumLevel(LogLevel::Error);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Stage stage;
   const HttpLimits limits;
   boost::asio::const_buffer rest(data, size);
   for (int request = 0; request < 16 && rest.size() > 0; ++request) {
-    http::request_parser<http::string_body> parser;
-    parser.header_limit(static_cast<std::uint32_t>(limits.MaxHeaderBytes));
-    parser.body_limit(limits.MaxBodyBytes);
+    BeastRequests::Parser parser;
+    BeastRequests::Limit(parser, limits);
     parser.eager(true);
     boost::beast::error_code error;
     const std::size_t used = parser.put(rest, error);
     if (error || !parser.is_done()) return 0;  // the listener answers 400 and closes
     rest += used;
     stage.Core.Update(stage.Now);
-    const HttpResponse answer = stage.Routes.Answer(FromParser(parser.get()));
-    Require(answer.Status >= 200 && answer.Status <= 599, "an answer with a status that is none");
+    const HttpResponse answer = stage.Routes.Answer(BeastRequests::Read(parser.get()));
+    FuzzTarget::Require(answer.Status >= 200 && answer.Status <= 599, "an answer with a status that is none");
     if (answer.ContentType == "application/json") {
-      Require(nlohmann::json::accept(answer.Body), "an answer said to be JSON is not");
+      FuzzTarget::Require(nlohmann::json::accept(answer.Body), "an answer said to be JSON is not");
     }
   }
   return 0;

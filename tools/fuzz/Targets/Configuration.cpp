@@ -37,11 +37,6 @@ void Copy(const char* name) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Log::SetMinimumLevel(LogLevel::Error);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const bool offers = (data[0] & 1) != 0;

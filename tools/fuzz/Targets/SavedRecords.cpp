@@ -4,8 +4,6 @@
 // must come back as they went in.
 #include <unistd.h>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -13,18 +11,13 @@
 #include "content/Screens/Economy/EconomyWiring.h"
 #include "devices/Store/SqliteStore.h"
 #include "game/Data/Database.h"
+#include "tools/fuzz/Kit/FuzzTarget.h"
 #include "tools/fuzz/Kit/SaveScript.h"
 #include "tools/fuzz/Kit/ServedArena.h"
 
 using namespace Gearvolt;
 
 namespace {
-
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 void StartOver(const std::vector<StoreChange>& changes) {
   auto backend = std::make_unique<MemoryStoreBackend>();
@@ -36,15 +29,15 @@ void StartOver(const std::vector<StoreChange>& changes) {
   store.Follow(world);
   std::unique_ptr<EmbeddedServices> services =
       ServedArena::Configure(world, store, assets, ConfigFolder::DefaultPath(), 1);
-  Require(services != nullptr, "the shipped configuration does not load");
+  FuzzTarget::Require(services != nullptr, "the shipped configuration does not load");
   GameServices game;
   game.Store = &store;
   EconomyWiring::Managers(world, game);
   for (int frame = 0; frame < 5; ++frame) world.Frame(0.02f);
   Database* hub = Database::Instance.Get();
-  Require(hub != nullptr, "the data hub is gone");
+  FuzzTarget::Require(hub != nullptr, "the data hub is gone");
   for (int item = 0; item <= static_cast<int>(Item::None); ++item) {
-    Require(hub->Data_Items().Contains(static_cast<Item>(item)), "the data hub lost an item");
+    FuzzTarget::Require(hub->Data_Items().Contains(static_cast<Item>(item)), "the data hub lost an item");
   }
 }
 
@@ -68,19 +61,14 @@ void ThroughTheFile(const std::vector<StoreChange>& changes) {
   }
   SqliteStoreBackend again(folder);
   const auto loaded = again.LoadAll();
-  Require(loaded.size() == expected.size(), "the file store lost or gained an entry");
+  FuzzTarget::Require(loaded.size() == expected.size(), "the file store lost or gained an entry");
   for (const auto& [key, value] : loaded) {
     const auto found = expected.find(key);
-    Require(found != expected.end() && Same(found->second, value), "the file store changed a value");
+    FuzzTarget::Require(found != expected.end() && Same(found->second, value), "the file store changed a value");
   }
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Log::SetMinimumLevel(LogLevel::Error);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<StoreChange> changes = SaveScript::Read({data, size});

@@ -1,11 +1,10 @@
 // A live match server fed whatever one of its players sends: two raw peers join, the fight
 // begins, and each input is a run of packets from the second one. The arena is built anew
 // when the raider has been sent away or the match is over.
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "backend/Configuration/ConfigFolder.h"
+#include "tools/fuzz/Kit/FuzzTarget.h"
 #include "tools/fuzz/Kit/PacketScript.h"
 #include "tools/fuzz/Kit/ServedArena.h"
 
@@ -13,44 +12,27 @@ using namespace Gearvolt;
 
 namespace {
 
+/// A served arena whose fight has begun between two raw peers.
 struct Rig {
   ServedArena Arena{ConfigFolder::DefaultPath(), 1};
   std::unique_ptr<RawPeer> Keeper = Arena.Join("Keeper");
   std::unique_ptr<RawPeer> Raider = Arena.Join("Raider");
   RawPeer* Peers[2] = {Keeper.get(), Raider.get()};
 
+  Rig() { FuzzTarget::Require(Arena.RunToFight(Peers), "the served arena never began its fight"); }
   [[nodiscard]] bool Live() { return Raider->Connected() && Keeper->Connected() && !Arena.Quit() && Arena.Fighting(); }
 };
 
-std::unique_ptr<Rig> rig;
+KeptRig<Rig> kept;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Log::SetMinimumLevel(LogLevel::Error);
-  return 0;
-}
-
-/// At exit the rig is left standing: the engine's registries that its teardown calls are gone by then.
-void ForgetAtExit() {
-  static const bool once = (std::atexit([] { (void)rig.release(); }), true);
-  (void)once;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (!rig || !rig->Live()) {
-    rig.reset();
-    rig = std::make_unique<Rig>();
-    ForgetAtExit();
-    if (!rig->Arena.RunToFight(rig->Peers)) {
-      std::fprintf(stderr, "the served arena never began its fight\n");
-      std::abort();
-    }
-  }
+  Rig& rig = kept.Get([](Rig& old) { return !old.Live(); });
   for (const ScriptedPacket& packet : PacketScript::Read({data, size})) {
-    rig->Raider->Send(packet.Bytes, packet.Way);
-    rig->Arena.Step(packet.FramesAfter, rig->Peers);
+    rig.Raider->Send(packet.Bytes, packet.Way);
+    rig.Arena.Step(packet.FramesAfter, rig.Peers);
   }
-  rig->Arena.Step(1, rig->Peers);
+  rig.Arena.Step(1, rig.Peers);
   return 0;
 }

@@ -1,7 +1,7 @@
 #include "content/Screens/Economy/EconomyWiring.h"
 
 #include "content/Robots/AvatarPortraits.h"
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/AdMobEvents.h"
 #include "game/Data/Scriptable/Character/PlayerCustomize_SO.h"
 #include "game/Progression/Ads/AdMobManager.h"
 #include "game/Progression/Customize/CustomizeManager.h"

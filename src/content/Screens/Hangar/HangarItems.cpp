@@ -3,7 +3,7 @@
 #include "content/Screens/Hangar/HangarScreens.h"
 #include "content/Screens/Menu/MenuParts.h"
 #include "content/Screens/Style.h"
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/AdMobEvents.h"
 #include "game/Progression/Ads/AdMobManager.h"
 #include "platform/Core/Log.h"
 

@@ -4,6 +4,7 @@
 #include "content/Screens/Menu/MenuParts.h"
 #include "content/Screens/Style.h"
 #include "game/Arena/Character/Customize/CustomizeSkinManager.h"
+#include "game/Data/Events/HangarEvents.h"
 #include "game/Data/ItemConversion.h"
 #include "game/Frontend/Menu/CharacterHangarPositionChanger.h"
 #include "game/Frontend/Touch/ScreenClicker.h"

@@ -37,6 +37,7 @@ std::vector<WheelPiece> Pieces() {
   const int amounts[] = {25, 50, 75, 100, 150, 200, 300, 500};
   const float chances[] = {24.0f, 20.0f, 16.0f, 14.0f, 11.0f, 8.0f, 5.0f, 2.0f};
   std::vector<WheelPiece> pieces;
+  pieces.reserve(8);
   for (int i = 0; i < 8; ++i) pieces.push_back({{}, "COINS", amounts[i], chances[i], i, 0.0});
   return pieces;
 }

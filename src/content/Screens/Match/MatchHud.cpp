@@ -7,7 +7,7 @@
 #include "game/Arena/Match/HUD/MatchHudGroup.h"
 #include "game/Arena/Match/HUD/ScoreboardUIManager.h"
 #include "game/Arena/Match/HUD/UI_HUDManager.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Ui/Canvas.h"
 #include "platform/Ui/Layout.h"
 
@@ -90,6 +90,7 @@ void Ranking(SceneObject& root, const MatchScreenHooks& hooks) {
   list.FitContent = true;
   panel.Object().Add<CanvasGroup>().Alpha = 0.0f;
   std::vector<Handle<UI_RankItem>> rows;
+  rows.reserve(RankRows);
   for (int i = 0; i < RankRows; ++i) rows.push_back(RankRow(panel.Object(), i));
   panel.Object().Add<RankManager>(*hooks.StatsChanged, hooks.Mode, std::move(rows));
 }

@@ -8,7 +8,7 @@
 #include "game/Arena/Match/MatchRoom.h"
 #include "game/Arena/Match/Scoreboard/ServerGameplayData.h"
 #include "game/Data/Database.h"
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/AdMobEvents.h"
 #include "game/Data/Scriptable/Character/PlayerCustomize_SO.h"
 #include "game/Progression/Market/UserWalletManager.h"
 #include "game/Progression/User/PlayerDataManager.h"

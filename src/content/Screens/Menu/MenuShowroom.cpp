@@ -41,6 +41,7 @@ void Paintable(SceneObject& robot) {
   for (PaintSlotTag* tag : robot.GetAllInChildren<PaintSlotTag>(true)) {
     if (tag->Slot == PaintSlot::Fixed) continue;
     std::vector<std::shared_ptr<Material>> looks;
+    looks.reserve(RobotPaints::Count);
     for (int paint = 0; paint < RobotPaints::Count; ++paint) {
       looks.push_back(RobotPaints::MaterialOf(static_cast<Paint>(paint), tag->Slot));
     }
@@ -49,7 +50,7 @@ void Paintable(SceneObject& robot) {
   }
 }
 
-ParticleSystem& Burst(World& world, SceneObject& root, const char* name, ParticleDesign design) {
+ParticleSystem& Burst(World& world, SceneObject& root, const char* name, const ParticleDesign& design) {
   SceneObject& object = world.Create(name, &root.GetTransform());
   object.GetTransform().SetLocalPosition({0.0f, 0.9f, 0.0f});
   object.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});

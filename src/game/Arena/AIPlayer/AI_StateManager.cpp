@@ -2,7 +2,7 @@
 
 #include "game/Arena/AIPlayer/AI_EnemyDetector.h"
 #include "game/Arena/AIPlayer/AI_WeaponController.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 #include "game/Data/Interfaces.h"
 #include "platform/Navigation/NavAgent.h"
 #include "platform/Net/NetworkObject.h"

@@ -3,7 +3,7 @@
 #include "game/Arena/AIPlayer/AI_BaseWeapon.h"
 #include "game/Arena/AIPlayer/AI_EnemyDetector.h"
 #include "game/Arena/AIPlayer/AI_StateManager.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 #include "platform/Scene/World.h"
 #include "platform/Tween/Tweens.h"
 

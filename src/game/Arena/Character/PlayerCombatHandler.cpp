@@ -1,7 +1,7 @@
 #include "game/Arena/Character/PlayerCombatHandler.h"
 
 #include "game/Arena/Character/PlayerIdentity.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Gearvolt {

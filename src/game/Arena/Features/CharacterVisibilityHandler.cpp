@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/Arena/Character/NetworkIdentity.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Graphics/LineRenderer.h"
 #include "platform/Graphics/MeshRenderer.h"
 #include "platform/Graphics/ParticleSystem.h"

@@ -4,7 +4,7 @@
 
 #include "game/Arena/Character/PlayerCombatHandler.h"
 #include "game/Arena/Character/PlayerIdentity.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Core/Log.h"
 #include "platform/Physics/Collider.h"
 

@@ -1,6 +1,6 @@
 #include "game/Arena/Features/ZoneController.h"
 
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Physics/Collider.h"
 
 namespace Gearvolt {

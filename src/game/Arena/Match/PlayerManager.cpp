@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "game/Arena/Match/Map/MapGenerator.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Gearvolt {

@@ -36,7 +36,8 @@ RobotLevelValues RobotLevels::For(const PlayerData& robot) const {
     values.ProjectileCooldown = LevelTable::At(weapon->Data_Projectile_Cooldown, weaponLevel);
   }
   const Data_Head empty;
-  const Data_Head& head = Heads() ? *Heads() : empty;
+  const Data_Head* heads = Heads();
+  const Data_Head& head = heads ? *heads : empty;
   headLevel = Bounded(headLevel, head.Data_UltiAttackIncreasePercentage.size());
   values.UltiAttackIncreasePercentage = LevelTable::At(head.Data_UltiAttackIncreasePercentage, headLevel);
   values.CriticalDamageIncrease = LevelTable::At(head.Data_CriticalDamageIncrease, headLevel);

@@ -20,9 +20,12 @@ void NetworkSession::Awake() {
 }
 
 void NetworkSession::LoadAdditive(const std::string& name, std::function<void(int sceneId)> loaded) {
-  GetWorld().Scenes().Load(name, LoadMode::Additive).Then(*this, [loaded](const Outcome<Scene>& scene) {
-    if (scene) loaded(scene.Value().Id);
-  });
+  GetWorld()
+      .Scenes()
+      .Load(name, LoadMode::Additive)
+      .Then(*this, [loaded = std::move(loaded)](const Outcome<Scene>& scene) {
+        if (scene) loaded(scene.Value().Id);
+      });
 }
 
 void NetworkSession::OnDestroy() {

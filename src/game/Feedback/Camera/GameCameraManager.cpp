@@ -1,6 +1,7 @@
 #include "game/Feedback/Camera/GameCameraManager.h"
 
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Gearvolt {

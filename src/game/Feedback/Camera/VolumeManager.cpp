@@ -1,6 +1,6 @@
 #include "game/Feedback/Camera/VolumeManager.h"
 
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Gearvolt {

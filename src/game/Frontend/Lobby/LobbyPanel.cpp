@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/LobbyEvents.h"
+#include "game/Data/Events/MatchmakingEvents.h"
 #include "platform/Scene/World.h"
 
 namespace Gearvolt {

@@ -1,6 +1,6 @@
 #include "game/Frontend/Lobby/LobbySlot.h"
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/LobbyEvents.h"
 #include "platform/Net/NetworkManager.h"
 #include "platform/Net/NetworkObject.h"
 

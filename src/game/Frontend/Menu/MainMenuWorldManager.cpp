@@ -1,6 +1,6 @@
 #include "game/Frontend/Menu/MainMenuWorldManager.h"
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/HangarEvents.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Gearvolt {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/HangarEvents.h"
+#include "game/Data/Events/ShopEvents.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Gearvolt {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 #include "platform/Scene/World.h"
 #include "platform/Tween/Tweens.h"
 

@@ -1,6 +1,6 @@
 #include "game/Frontend/Menu/ShowroomView.h"
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/HangarEvents.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Gearvolt {

@@ -1,6 +1,6 @@
 #include "game/Frontend/Startup/Authenticator.h"
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/AuthenticationEvents.h"
 #include "game/Frontend/Startup/AppVersionChecker.h"
 #include "game/Frontend/Startup/MainMenuLoader.h"
 #include "game/Frontend/Startup/RemoteConfigManager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/AuthenticationEvents.h"
 #include "game/Frontend/Startup/Authenticator.h"
 #include "platform/Scene/World.h"
 

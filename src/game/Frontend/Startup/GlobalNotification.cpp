@@ -1,6 +1,6 @@
 #include "game/Frontend/Startup/GlobalNotification.h"
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/AuthenticationEvents.h"
 
 namespace Gearvolt {
 

@@ -1,6 +1,6 @@
 #include "game/Frontend/Touch/ScreenClicker.h"
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/ScreenEvents.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Gearvolt {

@@ -2,7 +2,7 @@
 /// Puts its object away once this peer's match is found, so the menu's screens leave the arena
 /// to the match; the menu comes back whole when its scene loads again after the match.
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/MatchmakingEvents.h"
 #include "platform/Scene/Component.h"
 #include "platform/Scene/SceneObject.h"
 

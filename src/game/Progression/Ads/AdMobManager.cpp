@@ -1,6 +1,6 @@
 #include "game/Progression/Ads/AdMobManager.h"
 
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/AdMobEvents.h"
 #include "platform/Audio/Audio.h"
 #include "platform/Core/Log.h"
 

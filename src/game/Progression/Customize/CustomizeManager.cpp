@@ -1,6 +1,6 @@
 #include "game/Progression/Customize/CustomizeManager.h"
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/HangarEvents.h"
 #include "game/Data/ItemConversion.h"
 #include "game/Data/LevelTable.h"
 #include "game/Data/SavedRecord.h"

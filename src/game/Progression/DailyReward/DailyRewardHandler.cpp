@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/Data/Database.h"
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/AdMobEvents.h"
 #include "game/Data/SavedRecord.h"
 #include "platform/Core/Log.h"
 #include "platform/Scene/Routine.h"

@@ -1,6 +1,7 @@
 #include "game/Progression/Hangar/HangarTabs.h"
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/HangarEvents.h"
+#include "game/Data/Events/ShopEvents.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Gearvolt {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/Data/Events/HangarEvents.h"
 #include "game/Data/ItemConversion.h"
 #include "game/Progression/Hangar/ItemStats.h"
 #include "game/Progression/Market/UserWalletManager.h"

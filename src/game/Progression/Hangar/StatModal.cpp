@@ -5,7 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/HangarEvents.h"
+#include "game/Data/Events/ScreenEvents.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Gearvolt {

@@ -1,6 +1,7 @@
 #include "game/Progression/Hangar/UI_Item.h"
 
 #include "game/Data/Database.h"
+#include "game/Data/Events/HangarEvents.h"
 #include "game/Data/ItemConversion.h"
 #include "game/Progression/Customize/CustomizeManager.h"
 #include "game/Progression/Customize/PaintManager.h"

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "game/Data/Events/MenuEvents.h"
 #include "game/Progression/Customize/CustomizeManager.h"
 #include "platform/Scene/Component.h"
 #include "platform/Ui/Button.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Data/Events/HangarEvents.h"
 #include "game/Data/ItemConversion.h"
 #include "game/Progression/Hangar/ItemPanelManager.h"
 #include "game/Progression/Market/UserWalletManager.h"

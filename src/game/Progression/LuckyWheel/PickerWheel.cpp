@@ -31,7 +31,8 @@ void PickerWheel::Start() {
   if (count < piecesMin || count > piecesMax) {
     Log::Error("[ PickerWheelwheel ]  pieces length must be between {} and {}", piecesMin, piecesMax);
   }
-  _pieceAngle = count > 0 ? static_cast<float>(360 / count) : 360.0f;
+  const int wholeDegrees = count > 0 ? 360 / count : 360;  // a piece spans whole degrees
+  _pieceAngle = static_cast<float>(wholeDegrees);
   _halfPieceAngle = _pieceAngle * 0.5f;
   _halfPieceAngleWithPaddings = _halfPieceAngle * 0.75f;
   ComputeWeights();

@@ -1,8 +1,9 @@
 #include "game/Progression/Market/UserWalletManager.h"
 
 #include "game/Data/Database.h"
-#include "game/Data/Events/MenuEvents.h"
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/AdMobEvents.h"
+#include "game/Data/Events/HangarEvents.h"
+#include "game/Data/Events/ShopEvents.h"
 #include "game/Progression/Market/CoinSplashManager.h"
 #include "platform/Core/Log.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/QuestEvents.h"
 #include "game/Data/SavedRecord.h"
 #include "game/Progression/Market/UserWalletManager.h"
 #include "platform/Core/Log.h"

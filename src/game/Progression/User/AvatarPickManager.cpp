@@ -1,6 +1,6 @@
 #include "game/Progression/User/AvatarPickManager.h"
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/UIEvents.h"
 
 namespace Gearvolt {
 

@@ -1,6 +1,6 @@
 #include "game/Progression/User/ButtonAvatarClicker.h"
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/UIEvents.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Gearvolt {

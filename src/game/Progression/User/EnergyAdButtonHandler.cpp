@@ -1,6 +1,6 @@
 #include "game/Progression/User/EnergyAdButtonHandler.h"
 
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/AdMobEvents.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Gearvolt {

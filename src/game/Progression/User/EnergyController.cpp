@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/AdMobEvents.h"
 #include "game/Data/SavedRecord.h"
 
 namespace Gearvolt {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/Data/Events/MatchEvents.h"
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/QuestEvents.h"
 #include "game/Data/LevelTable.h"
 #include "game/Data/SavedRecord.h"
 #include "game/Progression/Market/UserWalletManager.h"

@@ -1,6 +1,6 @@
 #include "game/Progression/User/ProfileManager.h"
 
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/QuestEvents.h"
 #include "game/Data/SavedRecord.h"
 #include "game/Progression/Market/UserWalletManager.h"
 #include "platform/Core/Log.h"

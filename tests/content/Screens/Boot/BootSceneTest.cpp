@@ -102,7 +102,7 @@ class BootScene : public ::testing::Test {
   BootScene() {
     Log::SetSink([](LogLevel, std::string_view) {});
   }
-  ~BootScene() override {
+  void TearDown() override {
     Log::SetSink(nullptr);
     AppVersionChecker::IsUpdateNeeded = false;
   }

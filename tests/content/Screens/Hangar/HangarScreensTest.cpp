@@ -7,7 +7,6 @@
 #include "backend/Embedded/EmbeddedServices.h"
 #include "content/Scenes/SceneCatalog.h"
 #include "game/Data/Database.h"
-#include "game/Data/Events/ProgressEvents.h"
 #include "game/Data/Scriptable/Character/PlayerCustomize_SO.h"
 #include "game/Progression/Customize/CustomizeManager.h"
 #include "game/Progression/Market/UserWalletManager.h"
@@ -81,7 +80,7 @@ class HangarScreens : public ::testing::Test {
     Log::SetSink([](LogLevel, std::string_view) {});
     Calendar::Set(*DateTime::FromParts(2026, 1, 20, 10, 0, 0));
   }
-  ~HangarScreens() override { Log::SetSink(nullptr); }
+  void TearDown() override { Log::SetSink(nullptr); }
 
   std::unique_ptr<KeyValueStore> Store = KeyValueStore::InMemory();
 };

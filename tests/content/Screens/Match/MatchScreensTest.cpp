@@ -10,7 +10,8 @@
 #include "content/Screens/Match/MatchScreens.h"
 #include "game/Arena/Match/HUD/GlobalWorldCanvasManager.h"
 #include "game/Arena/Match/HUD/KillLog.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Graphics/MeshRenderer.h"
 #include "platform/Ui/GlyphAtlas.h"
 

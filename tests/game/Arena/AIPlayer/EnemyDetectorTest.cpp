@@ -1,7 +1,7 @@
 #include <deque>
 
 #include "BotFixture.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 
 namespace Gearvolt {
 namespace {

@@ -1,5 +1,5 @@
 #include "BotFixture.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 
 namespace Gearvolt {
 namespace {

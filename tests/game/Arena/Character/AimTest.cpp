@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RobotFixture.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 
 namespace Gearvolt {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RobotFixture.h"
-#include "game/Data/Events/MatchEvents.h"
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
+#include "game/Data/Events/QuestEvents.h"
 #include "platform/Graphics/ParticleSystem.h"
 
 namespace Gearvolt {

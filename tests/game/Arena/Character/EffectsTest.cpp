@@ -4,7 +4,6 @@
 #include "game/Arena/Character/Animation/DamageImpactEffectHandler.h"
 #include "game/Arena/Character/Animation/ExplosionPoolManager.h"
 #include "game/Arena/Character/Animation/MaterialOffsetController.h"
-#include "game/Data/Events/MatchEvents.h"
 #include "platform/Graphics/Material.h"
 #include "platform/Graphics/MeshRenderer.h"
 #include "platform/Physics/RigidBody.h"

@@ -2,7 +2,7 @@
 
 #include "RobotFixture.h"
 #include "game/Arena/Character/DriveKit/Smoothing.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 
 namespace Gearvolt {
 namespace {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "FeaturePeers.h"
-#include "game/Data/Events/MatchEvents.h"
 
 namespace Gearvolt {
 namespace {

@@ -4,7 +4,7 @@
 #include "FeaturePeers.h"
 #include "game/Arena/Features/PortalManager.h"
 #include "game/Arena/Features/ZoneController.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 
 namespace Gearvolt {
 namespace {

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/Arena/Match/Scoreboard/ScoreboardView.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Scene/World.h"
 
 namespace Gearvolt {

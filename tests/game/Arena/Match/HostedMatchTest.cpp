@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/Arena/Match/MatchLinks.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "tests/game/Arena/MatchFixture.h"
 
 namespace Gearvolt {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Arena/Networking/Client/GoogleSheetsHandler.h"
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/MatchmakingEvents.h"
 #include "tests/game/Arena/MatchFixture.h"
 
 namespace Gearvolt {

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "game/Feedback/Camera/VolumeManager.h"
 #include "platform/Tween/Tweens.h"
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/LobbyEvents.h"
+#include "game/Data/Events/MatchmakingEvents.h"
 #include "platform/Scene/World.h"
 
 namespace Gearvolt {
@@ -24,7 +25,7 @@ class LobbyPanelTest : public ::testing::Test {
     });
     world.Frame(1.0f / 60.0f);
   }
-  ~LobbyPanelTest() override { LobbyEvents::OnFindMatch.Remove(this, 1); }
+  void TearDown() override { LobbyEvents::OnFindMatch.Remove(this, 1); }
 
   void Run(float seconds) {
     for (float t = 0.0f; t < seconds - 1e-4f; t += 1.0f / 60.0f) world.Frame(1.0f / 60.0f);

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/HangarEvents.h"
+#include "game/Data/Events/ShopEvents.h"
+#include "game/Data/Events/UIEvents.h"
 #include "game/Frontend/Menu/BattleButtonHandler.h"
 #include "game/Frontend/Menu/MainMenu_UIManager.h"
 #include "game/Frontend/Menu/SceneNavigation.h"
@@ -80,7 +82,7 @@ class MapCardsTest : public ::testing::Test {
       }
     });
   }
-  ~MapCardsTest() override { UIEvents::OnMapChanged.Remove(this, 1); }
+  void TearDown() override { UIEvents::OnMapChanged.Remove(this, 1); }
 
   struct Card {
     Button* Tap;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/HangarEvents.h"
 #include "platform/Scene/World.h"
 
 namespace Gearvolt {

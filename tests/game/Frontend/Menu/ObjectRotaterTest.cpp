@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 #include "platform/Scene/World.h"
 
 namespace Gearvolt {

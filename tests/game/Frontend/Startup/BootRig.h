@@ -8,7 +8,7 @@
 
 #include "StartupFakes.h"
 #include "game/Data/Database.h"
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/AuthenticationEvents.h"
 #include "game/Frontend/Startup/AppVersionChecker.h"
 #include "game/Frontend/Startup/Authenticator.h"
 #include "game/Frontend/Startup/RemoteConfigManager.h"

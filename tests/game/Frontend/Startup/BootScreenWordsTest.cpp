@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "StartupFakes.h"
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/AuthenticationEvents.h"
 #include "game/Frontend/Startup/Authenticator.h"
 #include "game/Frontend/Startup/Bootstrap_UIManager.h"
 #include "game/Frontend/Startup/GlobalNotification.h"

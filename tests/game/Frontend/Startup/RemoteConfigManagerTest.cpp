@@ -22,7 +22,7 @@ class ConfigLoading : public ::testing::Test {
   ConfigLoading() {
     Log::SetSink([this](LogLevel, std::string_view line) { Lines.emplace_back(line); });
   }
-  ~ConfigLoading() override { Log::SetSink(nullptr); }
+  void TearDown() override { Log::SetSink(nullptr); }
 
   std::vector<std::string> Lines;
 };

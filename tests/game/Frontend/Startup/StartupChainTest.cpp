@@ -17,7 +17,7 @@ class StartupChain : public ::testing::Test {
   StartupChain() {
     Log::SetSink([](LogLevel, std::string_view) {});
   }
-  ~StartupChain() override { Log::SetSink(nullptr); }
+  void TearDown() override { Log::SetSink(nullptr); }
 };
 
 TEST_F(StartupChain, BringsTheServicesUpInOrderThenNamesTheNewPlayerAndOpensTheMenu) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/ScreenEvents.h"
 #include "game/Frontend/Touch/ButtonAnimation.h"
 #include "game/Frontend/Touch/JoystickAreaHandler.h"
 #include "game/Frontend/Touch/ScreenClicker.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/AdMobEvents.h"
 #include "platform/Audio/Audio.h"
 #include "platform/Core/Log.h"
 #include "platform/Scene/SceneObject.h"
@@ -25,7 +25,7 @@ class AdRig : public ::testing::Test {
                                              [this](RewardAdState state, RewardAdType) { States.push_back(state); });
     Ads.SetPresenter([this](const AdClip&, Pending<AdClosed> closed) { Showing.push_back(closed); });
   }
-  ~AdRig() override {
+  void TearDown() override {
     AdMobEvents::OnRewardAdCompleted.Remove(this, 0);
     AdMobManager::OnRewardAdStateChanged.Remove(this, 0);
     Log::SetSink(nullptr);

@@ -1,7 +1,7 @@
 #include "game/Progression/Customize/CustomizeManager.h"
 
-#include "game/Data/Events/MatchEvents.h"
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/HangarEvents.h"
 #include "game/Data/ItemConversion.h"
 #include "game/Progression/Customize/PaintManager.h"
 #include "game/Progression/User/PlayerDataManager.h"

@@ -1,6 +1,6 @@
 #include "game/Progression/DailyReward/DailyRewardHandler.h"
 
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/AdMobEvents.h"
 #include "game/Progression/Ads/AdMobManager.h"
 #include "game/Progression/Market/UserWalletManager.h"
 #include "tests/game/Progression/User/EconomyBoot.h"

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/HangarEvents.h"
 #include "game/Data/ItemConversion.h"
 #include "game/Progression/Customize/CustomizeManager.h"
 #include "game/Progression/Customize/PaintManager.h"

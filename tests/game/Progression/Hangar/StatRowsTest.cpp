@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/ScreenEvents.h"
 #include "game/Progression/Hangar/ItemStats.h"
 #include "game/Progression/Hangar/StatModal.h"
 #include "tests/game/Progression/User/EconomyBoot.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/AdMobEvents.h"
 #include "game/Progression/Market/UserWalletManager.h"
 #include "tests/game/Progression/User/EconomyBoot.h"
 

@@ -1,7 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/HangarEvents.h"
+#include "game/Data/Events/ShopEvents.h"
 #include "game/Feedback/Settings.h"
 #include "game/Progression/Market/CoinSplashManager.h"
 #include "game/Progression/Market/UserWalletManager.h"

@@ -1,6 +1,6 @@
 #include "game/Progression/Quests/Quest.h"
 
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/QuestEvents.h"
 #include "game/Progression/Market/UserWalletManager.h"
 #include "tests/game/Progression/User/EconomyBoot.h"
 

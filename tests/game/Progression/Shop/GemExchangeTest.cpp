@@ -1,6 +1,6 @@
 #include "game/Progression/Shop/GemExchange.h"
 
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/ShopEvents.h"
 #include "game/Progression/Market/UserWalletManager.h"
 #include "tests/game/Progression/User/EconomyBoot.h"
 

@@ -1,7 +1,7 @@
 #include "game/Progression/User/EnergyController.h"
 
 #include "EconomyBoot.h"
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/AdMobEvents.h"
 #include "game/Progression/User/EnergyAdButtonHandler.h"
 
 namespace Gearvolt {

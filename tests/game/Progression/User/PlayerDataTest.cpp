@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "EconomyBoot.h"
-#include "game/Data/Events/MatchEvents.h"
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/QuestEvents.h"
 #include "game/Progression/Market/UserWalletManager.h"
 
 namespace Gearvolt {
@@ -18,7 +18,7 @@ class PlayerDataTest : public EconomyBoot {
       Quests.push_back({quest, amount});
     });
   }
-  ~PlayerDataTest() override { QuestEvents::OnQuestProgress.Remove(this, 1); }
+  void TearDown() override { QuestEvents::OnQuestProgress.Remove(this, 1); }
 
   PlayerDataManager& Open() {
     PlayerDataManager* levels = nullptr;

@@ -1,7 +1,7 @@
 #include "game/Progression/User/ProfileManager.h"
 
 #include "EconomyBoot.h"
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/QuestEvents.h"
 #include "game/Progression/Market/CoinSplashManager.h"
 #include "game/Progression/Market/UserWalletManager.h"
 #include "game/Progression/User/AvatarPickManager.h"
@@ -17,7 +17,7 @@ class ProfileTest : public EconomyBoot {
   ProfileTest() {
     QuestEvents::OnQuestProgress.Add(this, 1, [this](QuestType quest, int) { Quests.push_back(quest); });
   }
-  ~ProfileTest() override { QuestEvents::OnQuestProgress.Remove(this, 1); }
+  void TearDown() override { QuestEvents::OnQuestProgress.Remove(this, 1); }
 
   ProfileManager& Open(int walletCoins = 120) {
     ProfileManager* profile = nullptr;

@@ -1,7 +1,7 @@
 #include "game/Arena/Character/Animation/DamageImpactEffectHandler.h"
 
 #include "game/Arena/Character/PlayerIdentity.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Graphics/MeshRenderer.h"
 #include "platform/Scene/SceneObject.h"
 #include "platform/Tween/Tweens.h"

@@ -1,6 +1,6 @@
 #include "game/Arena/Character/Customize/PartMarkers.h"
 
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Gearvolt {

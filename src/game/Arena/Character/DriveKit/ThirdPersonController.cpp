@@ -6,7 +6,7 @@
 #include "game/Arena/Character/DriveKit/NetworkMovementSync.h"
 #include "game/Arena/Character/DriveKit/Smoothing.h"
 #include "game/Arena/Character/NetworkIdentity.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 #include "platform/Physics/CharacterController.h"
 #include "platform/Physics/PhysicsWorld.h"
 #include "platform/Scene/SceneObject.h"

@@ -2,7 +2,7 @@
 /// Relays the robot's on-screen controls to its input state and to the fire events.
 
 #include "game/Arena/Character/DriveKit/DriveKitInputs.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/InputEvents.h"
 #include "platform/Scene/Handle.h"
 
 namespace DriveKit {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/Arena/Character/NetworkIdentity.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/AIEvents.h"
 #include "platform/Graphics/ParticleSystem.h"
 #include "platform/Ui/Label.h"
 #include "platform/Ui/Slider.h"

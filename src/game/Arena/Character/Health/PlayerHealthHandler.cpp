@@ -6,8 +6,8 @@
 
 #include "game/Arena/Character/Animation/ExplosionPoolManager.h"
 #include "game/Arena/Character/NetworkIdentity.h"
-#include "game/Data/Events/MatchEvents.h"
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
+#include "game/Data/Events/QuestEvents.h"
 #include "game/Data/LevelTable.h"
 #include "game/Data/QuestType.h"
 #include "game/Data/Scriptable/PowerUps/PowerUpAssets.h"

@@ -3,7 +3,7 @@
 #include "game/Arena/Character/Health/PlayerHealthHandler.h"
 #include "game/Arena/Character/NetworkIdentity.h"
 #include "game/Arena/Combat/CombatRules.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 #include "game/Feedback/Settings.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Graphics/Material.h"

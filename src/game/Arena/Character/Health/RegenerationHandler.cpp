@@ -2,7 +2,7 @@
 
 #include "game/Arena/Character/Health/PlayerHealthHandler.h"
 #include "game/Arena/Character/PlayerIdentity.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Gearvolt {

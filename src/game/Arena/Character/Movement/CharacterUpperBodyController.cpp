@@ -2,7 +2,7 @@
 
 #include "game/Arena/Character/DriveKit/Smoothing.h"
 #include "game/Arena/Character/NetworkIdentity.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Graphics/LineRenderer.h"
 #include "platform/Physics/PhysicsWorld.h"
 #include "platform/Scene/SceneObject.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/Arena/Character/Health/PlayerHealthHandler.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 #include "platform/Graphics/Material.h"
 #include "platform/Net/NetworkObject.h"
 #include "platform/Physics/Collider.h"

@@ -3,7 +3,7 @@
 #include "game/Arena/Character/PlayerCombatHandler.h"
 #include "game/Arena/Character/PlayerIdentity.h"
 #include "game/Arena/Combat/CombatRules.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "game/Feedback/Settings.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Graphics/MeshRenderer.h"

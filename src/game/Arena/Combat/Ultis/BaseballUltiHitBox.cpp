@@ -4,7 +4,7 @@
 
 #include "game/Arena/Combat/Ultis/UltiTuning.h"
 #include "game/Arena/Combat/Ultis/Ulti_Baseball.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "game/Data/Interfaces.h"
 #include "game/Feedback/Settings.h"
 #include "platform/Audio/AudioSource.h"

@@ -4,7 +4,7 @@
 
 #include "game/Arena/Combat/Ultis/TurretController.h"
 #include "game/Arena/Combat/Ultis/UltiTuning.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "game/Data/Interfaces.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Scene/World.h"

@@ -7,7 +7,7 @@
 #include "game/Arena/Character/PlayerIdentity.h"
 #include "game/Arena/Combat/Ultis/TurretController.h"
 #include "game/Arena/Combat/Ultis/UltiTuning.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/UltiEvents.h"
 #include "game/Data/Interfaces.h"
 #include "platform/Net/NetworkManager.h"
 #include "platform/Net/NetworkObject.h"

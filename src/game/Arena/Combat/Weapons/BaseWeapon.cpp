@@ -3,7 +3,9 @@
 #include "game/Arena/Combat/CombatRules.h"
 #include "game/Arena/Combat/Weapons/WeaponCarrier.h"
 #include "game/Arena/Combat/Weapons/WeaponHandler.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
+#include "game/Data/Events/InputEvents.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Gearvolt {

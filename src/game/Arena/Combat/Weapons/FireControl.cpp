@@ -1,6 +1,6 @@
 #include "game/Arena/Combat/Weapons/FireControl.h"
 
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/InputEvents.h"
 #include "platform/Input/OnScreenStick.h"
 #include "platform/Scene/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include "game/Arena/Combat/Weapons/WeaponHandler.h"
 
 #include "game/Arena/Combat/Weapons/WeaponMarker.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Scene/SceneObject.h"
 

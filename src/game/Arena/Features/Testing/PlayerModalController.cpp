@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Core/Log.h"
 #include "platform/Net/NetworkManager.h"
 #include "platform/Scene/World.h"

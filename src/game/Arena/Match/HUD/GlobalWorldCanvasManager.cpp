@@ -1,7 +1,7 @@
 #include "game/Arena/Match/HUD/GlobalWorldCanvasManager.h"
 
 #include "game/Arena/Match/Result/GameEndPrizeManager.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Gearvolt {

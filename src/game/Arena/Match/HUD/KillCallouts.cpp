@@ -1,7 +1,7 @@
 #include "game/Arena/Match/HUD/KillCallouts.h"
 
 #include "game/Arena/Match/HUD/LocalClient.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 #include "game/Data/Extensions.h"
 
 namespace Gearvolt {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "game/Arena/Match/HUD/LocalClient.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "game/Data/Extensions.h"
 #include "platform/Tween/Tweens.h"
 

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 
 namespace Gearvolt {
 namespace {

@@ -1,7 +1,8 @@
 #include "game/Arena/Match/HUD/UI_HUDManager.h"
 
 #include "game/Arena/Match/HUD/LocalClient.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "game/Feedback/AudioManager.h"
 
 namespace Gearvolt {

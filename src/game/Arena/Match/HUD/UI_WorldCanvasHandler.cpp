@@ -5,7 +5,7 @@
 #include "game/Arena/Character/PlayerIdentity.h"
 #include "game/Arena/Match/MatchRoom.h"
 #include "game/Arena/Match/Scoreboard/ServerGameplayData.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Ui/Canvas.h"
 #include "platform/Ui/RectTransform.h"
 

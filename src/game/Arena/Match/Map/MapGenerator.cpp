@@ -3,8 +3,8 @@
 #include "game/Arena/Match/MatchRoom.h"
 #include "game/Arena/Match/Respawn/PlayerSpawnManager.h"
 #include "game/Arena/Networking/Client/ClientMatchmaker.h"
-#include "game/Data/Events/MatchEvents.h"
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/UIEvents.h"
 #include "platform/Net/NetworkManager.h"
 #include "platform/Scene/SceneLoader.h"
 
@@ -62,7 +62,7 @@ const std::string& MapGenerator::SceneNameOf(GameMode mode) const {
 void MapGenerator::GenerateMap(std::function<void()> onCompleted) {
   const std::string& scene = SceneNameOf(_gameMode);
   _previousSceneName = scene;
-  auto done = [onCompleted] {
+  auto done = [onCompleted = std::move(onCompleted)] {
     if (onCompleted) onCompleted();
   };
   if (NetworkManager* manager = NetworkManager::For(GetWorld()); manager && manager->IsServer()) {

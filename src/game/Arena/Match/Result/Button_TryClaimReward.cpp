@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/Arena/Match/Result/GameEndPrizeManager.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 
 namespace Gearvolt {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/Arena/Match/Result/GameEndPrizeManager.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 #include "game/Data/Extensions.h"
 #include "game/Feedback/AudioManager.h"
 #include "platform/Tween/Tweens.h"

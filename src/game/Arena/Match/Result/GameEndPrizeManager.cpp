@@ -1,7 +1,7 @@
 #include "game/Arena/Match/Result/GameEndPrizeManager.h"
 
 #include "game/Arena/Match/HUD/RankManager.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 #include "game/Data/LevelTable.h"
 
 namespace Gearvolt {

@@ -3,7 +3,8 @@
 #include "game/Arena/Match/GameManager.h"
 #include "game/Arena/Match/MatchRoom.h"
 #include "game/Arena/Match/Scoreboard/ServerGameplayData.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 
 namespace Gearvolt {
 

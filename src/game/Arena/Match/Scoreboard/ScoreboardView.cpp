@@ -1,6 +1,7 @@
 #include "game/Arena/Match/Scoreboard/ScoreboardView.h"
 
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "game/Data/Extensions.h"
 
 namespace Gearvolt {

@@ -2,8 +2,9 @@
 
 #include "game/Arena/Match/Map/MapGenerator.h"
 #include "game/Arena/Match/MatchRoom.h"
-#include "game/Data/Events/MatchEvents.h"
-#include "game/Data/Events/ProgressEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
+#include "game/Data/Events/QuestEvents.h"
 #include "game/Data/Extensions.h"
 #include "platform/Core/Log.h"
 #include "platform/Scene/SceneLoader.h"
@@ -132,6 +133,7 @@ void ServerGameplayData::AssignMVP() {
   if (CurrentMode() == GameMode::FFA) Progress({QuestType::MVPFFA1, QuestType::MVPFFA10, QuestType::MVPFFA100});
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the synced variable's handler takes its values
 void ServerGameplayData::OnDataChanged(ServerData, ServerData current) {
   const std::vector<PlayerData> records = Decode(current);
   OnPlayerStatsChanged.Raise(records);

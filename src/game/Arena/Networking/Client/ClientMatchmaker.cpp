@@ -5,7 +5,8 @@
 #include "game/Arena/Match/Map/MapGenerator.h"
 #include "game/Arena/Match/MatchRoom.h"
 #include "game/Arena/Networking/Client/GoogleSheetsHandler.h"
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/LobbyEvents.h"
+#include "game/Data/Events/MatchmakingEvents.h"
 #include "game/Data/Extensions.h"
 #include "platform/Core/Log.h"
 

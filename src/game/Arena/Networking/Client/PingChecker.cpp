@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 #include "platform/Net/NetworkManager.h"
 #include "platform/Scene/SceneObject.h"
 

@@ -4,7 +4,7 @@
 #include "game/Arena/Match/GameManager.h"
 #include "game/Arena/Match/Map/MapGenerator.h"
 #include "game/Arena/Match/MatchRoom.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "game/Data/Extensions.h"
 
 namespace Gearvolt {

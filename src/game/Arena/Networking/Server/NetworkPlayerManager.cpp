@@ -6,7 +6,7 @@
 #include "game/Arena/Match/Map/MapGenerator.h"
 #include "game/Arena/Match/Respawn/PlayerSpawnManager.h"
 #include "game/Arena/Networking/Served/ServedMatchRelay.h"
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/MatchmakingEvents.h"
 #include "game/Data/Extensions.h"
 #include "platform/Core/Log.h"
 
@@ -184,6 +184,7 @@ void NetworkPlayerManager::ShowCount(int count) {
 
 void NetworkPlayerManager::OnCountChanged(int, int current) { ShowCount(current); }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the call's handler takes what the wire decoded
 void NetworkPlayerManager::OnServerInfo(std::string) {}
 
 }  // namespace Gearvolt

@@ -5,7 +5,7 @@
 
 #include "game/Arena/Character/Customize/CustomizeHandler.h"
 #include "game/Arena/Character/Customize/SkinChangePart.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Scene/World.h"
 
 namespace Gearvolt {
@@ -14,6 +14,7 @@ namespace {
 /// A look for each of `count` paints, told apart by colour: look i has red i / 16.
 std::vector<std::shared_ptr<Material>> Looks(int count) {
   std::vector<std::shared_ptr<Material>> looks;
+  looks.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) looks.push_back(Material::Make(Color{static_cast<float>(i) / 16.0f, 0, 0, 1}));
   return looks;
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EquipmentFixture.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 
 namespace Gearvolt {
 namespace {

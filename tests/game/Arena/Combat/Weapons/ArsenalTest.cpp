@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ArsenalFixture.h"
+#include "game/Data/Events/InputEvents.h"
 
 namespace Gearvolt {
 namespace {

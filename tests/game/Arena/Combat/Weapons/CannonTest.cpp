@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/InputEvents.h"
 
 namespace Gearvolt {
 namespace {

@@ -14,7 +14,6 @@
 #include "game/Arena/Combat/Weapons/WeaponCarrier.h"
 #include "game/Arena/Combat/Weapons/WeaponHandler.h"
 #include "game/Arena/Combat/Weapons/WeaponMarker.h"
-#include "game/Data/Events/MatchEvents.h"
 #include "game/Data/Interfaces.h"
 #include "game/Data/Scriptable/ScriptableData.h"
 #include "platform/Net/MemoryTransport.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/Arena/Combat/Weapons/FireControl.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/InputEvents.h"
 #include "platform/Input/OnScreenStick.h"
 #include "platform/Ui/Widget.h"
 #include "tests/platform/Ui/UiFixture.h"

@@ -7,7 +7,7 @@
 #include "game/Arena/Combat/Weapons/RobotWeaponCarrier.h"
 #include "game/Arena/Combat/Weapons/WeaponHandler.h"
 #include "game/Arena/Combat/Weapons/WeaponMarker.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/InputEvents.h"
 #include "game/Data/Scriptable/ScriptableData.h"
 #include "platform/Physics/RigidBody.h"
 #include "tests/game/Arena/Character/RobotFixture.h"

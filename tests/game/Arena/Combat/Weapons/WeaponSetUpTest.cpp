@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
+#include "game/Data/Events/GameplayEvents.h"
+#include "game/Data/Events/InputEvents.h"
 
 namespace Gearvolt {
 namespace {

@@ -5,7 +5,8 @@
 #include "game/Arena/Match/HUD/KillCallouts.h"
 #include "game/Arena/Match/HUD/RankManager.h"
 #include "game/Arena/Match/HUD/ScoreboardUIManager.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 
 namespace Gearvolt {
 namespace {

@@ -6,7 +6,8 @@
 #include "game/Arena/Match/HUD/ScoreboardUIManager.h"
 #include "game/Arena/Match/HUD/UI_HUDManager.h"
 #include "game/Arena/Match/Result/GameEndPrizeManager.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 
 namespace Gearvolt {
 namespace {

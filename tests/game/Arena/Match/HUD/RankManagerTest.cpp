@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/GameplayEvents.h"
 #include "platform/Scene/World.h"
 
 namespace Gearvolt {
@@ -43,7 +44,7 @@ class RankManagerTest : public ::testing::Test {
         Stats, [this] { return Mode; }, Rows);
     GameplayEvents::OnKingStateChanged.Add(this, 1, [this](int king) { Kings.push_back(king); });
   }
-  ~RankManagerTest() override { GameplayEvents::OnKingStateChanged.Remove(this, 1); }
+  void TearDown() override { GameplayEvents::OnKingStateChanged.Remove(this, 1); }
 
   std::vector<PlayerData> Publish(std::vector<PlayerData> records) {
     Stats.Raise(records);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Arena/Match/Result/GameEndPrizeManager.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 #include "platform/Core/Enum.h"
 
 namespace Gearvolt {

@@ -6,7 +6,7 @@
 
 #include "game/Arena/Match/HUD/RankManager.h"
 #include "game/Arena/Match/Result/Button_TryClaimReward.h"
-#include "game/Data/Events/MatchEvents.h"
+#include "game/Data/Events/GameEvents.h"
 
 namespace Gearvolt {
 namespace {

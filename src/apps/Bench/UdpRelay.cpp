@@ -1,11 +1,13 @@
-#include "apps/Bench/CountingRelay.h"
+#include "apps/Bench/UdpRelay.h"
 
 #include <arpa/inet.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstdint>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 
 namespace Gearvolt {
 namespace {
@@ -34,37 +36,38 @@ int BoundSocket(const sockaddr_in& address) {
   return socket;
 }
 
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
 }  // namespace
 
-CountingRelay::CountingRelay(std::string publicAddress, std::string serverAddress, int firstPort, int lastPort)
-    : _serverAddress(std::move(serverAddress)) {
+UdpRelay::UdpRelay(RelaySettings settings) : _settings(std::move(settings)) {
   _ready = true;
-  for (int port = firstPort; port <= lastPort; ++port) {
-    const int socket = BoundSocket(Address(publicAddress, port));
+  for (int port = _settings.FirstPort; port <= _settings.LastPort; ++port) {
+    const int socket = BoundSocket(Address(_settings.PublicAddress, port));
     if (socket < 0) _ready = false;
     if (socket >= 0) _publicSockets[port] = socket;
   }
   _thread = std::thread([this] { Run(); });
 }
 
-CountingRelay::~CountingRelay() {
+UdpRelay::~UdpRelay() {
   _stopping = true;
   _thread.join();
   for (const auto& [port, socket] : _publicSockets) ::close(socket);
   for (const auto& [key, route] : _routes) ::close(route.Upstream);
 }
 
-std::map<std::string, ClientTraffic> CountingRelay::Traffic() const {
+std::map<std::string, ClientTraffic> UdpRelay::Traffic() const {
   std::lock_guard<std::mutex> lock(_counting);
   std::map<std::string, ClientTraffic> traffic;
   for (const auto& [key, route] : _routes) traffic[key] = route.Counted;
   return traffic;
 }
 
-void CountingRelay::Run() {
+void UdpRelay::Run() {
   std::vector<pollfd> watched;
   std::vector<std::pair<int, Route*>> owners;  // a public port, or the route of an upstream socket
-  while (!_stopping) {
+  for (int wait = 50; !_stopping; wait = SendDue(50)) {
     watched.clear();
     owners.clear();
     for (const auto& [port, socket] : _publicSockets) {
@@ -75,7 +78,7 @@ void CountingRelay::Run() {
       watched.push_back({route.Upstream, POLLIN, 0});
       owners.emplace_back(0, &route);
     }
-    if (::poll(watched.data(), watched.size(), 50) <= 0) continue;
+    if (::poll(watched.data(), watched.size(), wait) <= 0) continue;
     for (std::size_t index = 0; index < watched.size(); ++index) {
       if (!(watched[index].revents & POLLIN)) continue;
       if (owners[index].second) {
@@ -87,7 +90,7 @@ void CountingRelay::Run() {
   }
 }
 
-void CountingRelay::FromClient(int publicSocket, int port) {
+void UdpRelay::FromClient(int publicSocket, int port) {
   std::uint8_t bytes[65536];
   sockaddr_in from{};
   socklen_t length = sizeof from;
@@ -103,25 +106,42 @@ void CountingRelay::FromClient(int publicSocket, int port) {
       found = _routes.emplace(key, route).first;
     }
     Route& route = found->second;
-    const sockaddr_in server = Address(_serverAddress, port);
-    ::sendto(route.Upstream, bytes, static_cast<std::size_t>(size), 0, reinterpret_cast<const sockaddr*>(&server),
-             sizeof server);
+    Hold(route.Upstream, Address(_settings.ServerAddress, port), bytes, static_cast<std::size_t>(size));
     route.Counted.UpBytes += size;
     ++route.Counted.UpDatagrams;
   }
 }
 
-void CountingRelay::FromServer(Route& route) {
+void UdpRelay::FromServer(Route& route) {
   std::uint8_t bytes[65536];
   for (;;) {
     const ssize_t size = ::recv(route.Upstream, bytes, sizeof bytes, 0);
     if (size < 0) return;
-    ::sendto(route.Public, bytes, static_cast<std::size_t>(size), 0, reinterpret_cast<const sockaddr*>(&route.Client),
-             sizeof route.Client);
+    Hold(route.Public, route.Client, bytes, static_cast<std::size_t>(size));
     std::lock_guard<std::mutex> lock(_counting);
     route.Counted.DownBytes += size;
     ++route.Counted.DownDatagrams;
   }
+}
+
+void UdpRelay::Hold(int socket, const sockaddr_in& to, const std::uint8_t* bytes, std::size_t size) {
+  if (std::uniform_real_distribution<double>(0.0, 1.0)(_chance) < _settings.LossFraction) {
+    ++_dropped;
+    return;
+  }
+  _held.push_back({Now() + _settings.DelaySeconds, socket, to, std::vector<std::uint8_t>(bytes, bytes + size)});
+}
+
+int UdpRelay::SendDue(int longest) {
+  const double now = Now();
+  for (; !_held.empty() && _held.front().Due <= now; _held.pop_front()) {
+    const Held& held = _held.front();
+    ::sendto(held.Socket, held.Bytes.data(), held.Bytes.size(), 0, reinterpret_cast<const sockaddr*>(&held.To),
+             sizeof held.To);
+    ++_passed;
+  }
+  if (_held.empty()) return longest;
+  return std::clamp(static_cast<int>(std::ceil((_held.front().Due - now) * 1000.0)), 0, longest);
 }
 
 }  // namespace Gearvolt

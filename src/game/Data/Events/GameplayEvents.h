@@ -1,10 +1,7 @@
 #pragma once
-/// The hubs of a match: fire controls, the match as a whole, the robots, ultis and bots.
-/// A hub holds nothing but its events; listeners subscribe in pairs (created with destroyed,
-/// enabled with disabled) so that no hub keeps a handler of a dead component.
+/// The hub of the robots during a match: weapons, damage, deaths, spawns, scores and zones.
 
 #include <cstdint>
-#include <vector>
 
 #include "game/Data/Enums.h"
 #include "platform/Core/Event.h"
@@ -12,31 +9,10 @@
 namespace Gearvolt {
 
 class BaseWeapon;
-class Collider;
 class IDamageable;
 class NetworkIdentity;
 class PlayerHealthHandler;
 class PowerUp;
-
-/// The on-screen fire control.
-class InputEvents {
- public:
-  InputEvents() = delete;
-  static inline Event<> OnShootFingerDown;
-  static inline Event<> OnShootFingerUp;
-  static inline Event<> OnShootAutoaimShoot;
-};
-
-/// The match as a whole.
-class GameEvents {
- public:
-  GameEvents() = delete;
-  /// Raised only where the match loop runs, once the map is loaded and every robot spawned.
-  static inline Event<> OnGameStarted;
-  static inline Event<> OnGameOver;
-  /// Client id of the frozen robot; true when the frost begins, false when it ends.
-  static inline Event<std::uint64_t, bool> OnPlayerFrosted;
-};
 
 /// The robots during a match. Unique ids are 32-bit, client ids 64-bit.
 class GameplayEvents {
@@ -79,21 +55,6 @@ class GameplayEvents {
   static inline Event<PowerUp*> OnPowerUpInitialize;
   static inline Event<> OnSomeoneEnterPortal;
   static inline Event<> OnAllPlayersSpawned;
-};
-
-class UltiEvents {
- public:
-  UltiEvents() = delete;
-  /// The colliders the turret of that owner ignores, and the owner's unique id.
-  static inline Event<const std::vector<Collider*>&, int> OnTurretInitialize;
-};
-
-class AIEvents {
- public:
-  AIEvents() = delete;
-  static inline Event<std::uint64_t> OnAIDeath;
-  static inline Event<IDamageable*> OnTargetEnemyDeath;
-  static inline Event<std::uint64_t> OnHealthChanged;
 };
 
 }  // namespace Gearvolt
