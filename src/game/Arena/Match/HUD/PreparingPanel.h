@@ -2,8 +2,8 @@
 /// Fills the wait between a found match and its countdown, while the arena is being prepared
 /// and nothing of it stands yet: the panel shows from the one to the other.
 
-#include "game/Data/Events/MatchEvents.h"
-#include "game/Data/Events/MenuEvents.h"
+#include "game/Data/Events/GameEvents.h"
+#include "game/Data/Events/MatchmakingEvents.h"
 #include "platform/Scene/Component.h"
 #include "platform/Scene/SceneObject.h"
 
