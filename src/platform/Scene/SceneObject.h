@@ -58,9 +58,9 @@ class SceneObject final : public Tracked {
 
   /// Adds a designed component with its tuning values.
   template <class T>
-  T& Add(const typename T::DesignType& design) {
+  T& Add(typename T::DesignType design) {
     auto component = std::make_unique<T>();
-    static_cast<typename T::DesignType&>(*component) = design;
+    static_cast<typename T::DesignType&>(*component) = std::move(design);
     T& added = *component;
     Attach(std::move(component));
     return added;

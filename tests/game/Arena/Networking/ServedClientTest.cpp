@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/Data/Events/GameEvents.h"
 #include "tests/game/Arena/MatchFixture.h"
 
 namespace Gearvolt {
