@@ -122,6 +122,11 @@ bool NetworkTransform::ReadPose(ByteReader& reader, Vector3& position, Quaternio
   return !reader.Failed();
 }
 
+bool NetworkTransform::IsNewer(std::uint8_t sequence, std::uint8_t newest) {
+  const auto ahead = static_cast<std::uint8_t>(sequence - newest);
+  return ahead != 0 && ahead < 128;
+}
+
 bool NetworkTransform::TakePose(ByteWriter& body, bool due) {
   if (!_canCommit || !IsAuthority() || (!due && !_teleportPending)) return false;
   const Vector3 position = GetTransform().LocalPosition();
@@ -143,9 +148,7 @@ bool NetworkTransform::ReceivePose(double now, ByteReader& body) {
   bool teleport = false;
   Snapshot snapshot{now, Vector3(0.0f), IdentityRotation};
   if (!ReadPose(body, snapshot.Position, snapshot.Rotation, teleport) || !body.AtEnd()) return false;
-  // Sequences wrap: one up to half the circle ahead is newer; anything else is stale, not wrong.
-  const auto ahead = static_cast<std::uint8_t>(sequence - _lastReceived);
-  if (_hasReceived && (ahead == 0 || ahead >= 128)) return true;
+  if (_hasReceived && !IsNewer(sequence, _lastReceived)) return true;  // stale, not wrong
   _lastReceived = sequence;
   _hasReceived = true;
   constexpr double Interval = NetworkManager::PoseInterval;

@@ -34,6 +34,8 @@ class NetworkTransform : public NetworkBehaviour {
   /// Writes the pose flags, then the pose; a turn about the vertical axis alone takes a yaw.
   static void WritePose(ByteWriter& writer, Vector3 position, Quaternion rotation, bool teleport = false);
   static bool ReadPose(ByteReader& reader, Vector3& position, Quaternion& rotation, bool& teleport);
+  /// Whether a wrapping sequence lies 1 to 127 ahead of `newest`.
+  static bool IsNewer(std::uint8_t sequence, std::uint8_t newest);
 
  private:
   friend class NetworkManager;

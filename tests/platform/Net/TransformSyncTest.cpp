@@ -43,6 +43,18 @@ TEST(NetworkTransformSync, PosesSurviveQuantisation) {
   }
 }
 
+TEST(NetworkTransformSync, AWrappingSequenceTellsNewerFromStale) {
+  const struct {
+    std::uint8_t Sequence, Newest;
+    bool Newer;
+  } cases[] = {{1, 0, true},  {0, 255, true},  {10, 200, true},  {127, 0, true},
+               {0, 0, false}, {255, 0, false}, {200, 10, false}, {128, 0, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(NetworkTransform::IsNewer(c.Sequence, c.Newest), c.Newer)
+        << int{c.Sequence} << " after " << int{c.Newest};
+  }
+}
+
 /// A server, the client that owns a mover, and a client that watches it.
 struct Movers {
   MemoryNetwork Network;
@@ -135,6 +147,13 @@ TEST(NetworkTransformSync, SendsTwentyTimesASecondWhileMoving) {
   const std::size_t still = movers.Server.Wire.PacketsSent();
   for (int frame = 0; frame < 30; ++frame) movers.Server.Scene.Frame(1.0f / 60.0f);
   EXPECT_EQ(movers.Server.Wire.PacketsSent(), still) << "a pose that does not change is not sent again";
+
+  for (int frame = 0; frame < 60 * 15; ++frame) {  // three hundred poses: the sequence wraps
+    crate.SetLocalPosition(Vector3(0.01f * static_cast<float>(frame), 0.0f, 0.0f));
+    movers.Run(1);
+  }
+  movers.Run(12);
+  EXPECT_NEAR(Movers::Of(*movers.Watcher, movers.Crate).LocalPosition().x, 8.99f, NetworkTransform::PositionStep);
 }
 
 TEST(NetworkTransformSync, WhatAFrameQueuesWaitsForTheTickAndTravelsInOnePacket) {
