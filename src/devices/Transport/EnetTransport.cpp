@@ -38,6 +38,8 @@ void EnetTransport::SetMaxPacketSize(std::size_t bytes) {
 }
 
 void EnetTransport::ApplyLimits() {
+  // Every datagram goes through the range coder, which ENet keeps only where it saves bytes.
+  if (!_host->compressor.context) enet_host_compress_with_range_coder(_host);
   _host->maximumPacketSize = _maxPacketSize;
   // Bounds what a peer can make us hold while reassembling fragments.
   _host->maximumWaitingData = 4 * _maxPacketSize;

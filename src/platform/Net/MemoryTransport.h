@@ -1,6 +1,7 @@
 #pragma once
 /// Transports that live in one process and deliver at once, for tests: a MemoryNetwork joins
-/// any number of them by port.
+/// any number of them by port. With no datagrams to save, they send every frame unless told to
+/// keep a wire's tick.
 
 #include <deque>
 #include <map>
@@ -38,6 +39,8 @@ class MemoryTransport final : public Transport {
   void Close() override;
   [[nodiscard]] std::size_t MaxPacketSize() const override { return _maxPacketSize; }
   void SetMaxPacketSize(std::size_t bytes) override { _maxPacketSize = bytes; }
+  [[nodiscard]] double SendInterval() const override { return _sendInterval; }
+  void SetSendInterval(double seconds) { _sendInterval = seconds; }
 
   /// Packets sent through this transport so far.
   [[nodiscard]] std::size_t PacketsSent() const { return _packetsSent; }
@@ -57,6 +60,7 @@ class MemoryTransport final : public Transport {
   std::deque<TransportEvent> _inbox;
   std::size_t _maxPacketSize = 64 * 1024;
   std::size_t _packetsSent = 0;
+  double _sendInterval = 0.0;
   std::uint16_t _port = 0;
   int _maxPeers = 0;
   PeerId _nextPeer = 1;

@@ -21,6 +21,22 @@ std::vector<std::uint8_t> MessageWriter::Take() {
   return packet;
 }
 
+void TrafficTally::Count(std::span<const std::uint8_t> packet) {
+  ++Packets;
+  Bytes += packet.size();
+  PacketReader reader(packet);
+  MessageView message{};
+  const std::uint8_t* start = packet.data();
+  while (reader.Next(message)) {
+    const auto kind = static_cast<std::size_t>(message.Kind);
+    if (kind >= Kinds) continue;
+    ++Messages[kind];
+    const std::uint8_t* end = message.Body.data() + message.Body.size();
+    MessageBytes[kind] += static_cast<std::uint64_t>(end - start);
+    start = end;
+  }
+}
+
 bool PacketReader::Next(MessageView& message) {
   if (_reader.Failed() || _reader.AtEnd()) return false;
   message.Kind = static_cast<MessageKind>(_reader.Byte());

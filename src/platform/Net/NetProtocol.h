@@ -2,6 +2,7 @@
 /// The messages that peers exchange and the limits they are held to. A packet is a run of
 /// messages, each a kind byte, a packed length and that many bytes of body.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -44,6 +45,24 @@ struct NetworkLimits {
   int MaxViolations = 32;  // malformed or forbidden messages before the connection ends
   int MaxClients = 32;
   std::size_t MaxQueuedBytes = 4 * 1024 * 1024;  // unsent data per peer before it is dropped
+};
+
+/// Counts of one direction's traffic, headers of the transport left out.
+struct TrafficTally {
+  static constexpr std::size_t Kinds = static_cast<std::size_t>(MessageKind::Count);
+  std::uint64_t Packets = 0;
+  std::uint64_t Bytes = 0;
+  std::array<std::uint64_t, Kinds> Messages{};
+  /// Each message's bytes, its kind and length included.
+  std::array<std::uint64_t, Kinds> MessageBytes{};
+
+  /// Counts a packet and the messages in it.
+  void Count(std::span<const std::uint8_t> packet);
+};
+
+struct NetworkTraffic {
+  TrafficTally Sent;
+  TrafficTally Received;
 };
 
 /// Identifies the handshake, so that stray datagrams are not taken for a client.

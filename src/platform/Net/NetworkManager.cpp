@@ -93,7 +93,7 @@ bool NetworkManager::StartClient() {
 void NetworkManager::Shutdown() {
   if (_role == Role::None || _closing) return;
   _closing = true;  // despawn handlers may ask again
-  SendQueued();
+  SendNow();
   DespawnAll();
   _transport.Close();
   Reset();
@@ -186,6 +186,7 @@ void NetworkManager::OnDisconnected(PeerId peer) {
 
 void NetworkManager::OnPacket(Connection& connection, std::span<const std::uint8_t> packet) {
   if (connection.Closing || (IsServer() && !Admit(connection, packet.size()))) return;
+  _traffic.Received.Count(packet);
   PacketReader reader(packet);
   MessageView message{};
   const PeerId peer = connection.Peer;

@@ -1,8 +1,8 @@
 #pragma once
 /// The networking layer of one peer: its role (server, client, or host, which is both), the
 /// connections and their approval, the spawned objects, and the traffic of calls, variables and
-/// transforms. It reads in the world's Receive stage and sends one packet per peer in its Send
-/// stage. It knows transports only through the Transport interface.
+/// transforms. It reads in the world's Receive stage every frame and, at its transport's send
+/// tick, sends one packet per peer in its Send stage. It knows transports only through the Transport interface.
 
 #include <cstdint>
 #include <functional>
@@ -49,7 +49,10 @@ using AdditiveSceneHook = std::function<void(const std::string& name, std::funct
 
 class NetworkManager {
  public:
-  static constexpr std::uint32_t DefaultProtocolVersion = 1;
+  static constexpr std::uint32_t DefaultProtocolVersion = 2;
+  /// Seconds between a transform's poses at most. Over a transport with a send tick, poses go
+  /// at that tick, with everything else queued since the last one.
+  static constexpr double PoseInterval = 0.05;
 
   NetworkManager(World& world, Transport& transport, NetworkLimits limits = {});
   ~NetworkManager();
@@ -90,6 +93,8 @@ class NetworkManager {
   [[nodiscard]] std::uint16_t ListenPort() const { return _transport.ListenPort(); }
   [[nodiscard]] const NetworkLimits& Limits() const { return _limits; }
   [[nodiscard]] World& GetWorld() const { return _world; }
+  /// What this peer has handed its transport and taken from it since it was made.
+  [[nodiscard]] const NetworkTraffic& Traffic() const { return _traffic; }
 
   /// Raised on the server for each client approved or gone, and on a client for itself.
   Event<ClientId> OnClientConnected;
@@ -155,8 +160,13 @@ class NetworkManager {
   bool Admit(Connection& connection, std::size_t bytes);
   void Violation(Connection& connection, std::string_view what);
   void EndConnection(Connection& connection, std::string_view why);
+  /// The Send stage: poses and packets, when their ticks are due.
   void SendQueued();
+  /// Whether the tick `next` is due; moves it on when it is.
+  bool Due(double& next, double interval) const;
+  void SendNow();
   void SendPacket(Connection& connection);
+  void Send(PeerId peer, std::span<const std::uint8_t> packet, Delivery delivery);
   void SendSplit(PeerId peer, std::span<const std::uint8_t> messages, Delivery delivery);
   ByteWriter& Begin(Connection& connection, MessageKind kind, Delivery delivery = Delivery::Reliable);
   void End(Connection& connection, Delivery delivery = Delivery::Reliable);
@@ -220,7 +230,8 @@ class NetworkManager {
   bool OnVariable(Connection& connection, ByteReader& body);
   /// Moves every transform this peer does not write to where it should be shown now.
   void Interpolate();
-  void SendPoses();
+  /// Queues the poses that are due, and teleports whenever they happen.
+  void SendPoses(bool due);
   bool OnPose(Connection& connection, ByteReader& body);
   NetworkBehaviour* Locate(Connection& connection, ByteReader& body, NetworkObject*& object);
   void Deliver(RpcBase& call, std::span<const std::uint8_t> arguments, ClientId sender);
@@ -257,6 +268,9 @@ class NetworkManager {
   NetworkObjectId _nextObject = 1;
   std::vector<int> _systems;
   RateLimitedLog _faults{5.0};
+  double _nextSend = 0.0;   // the transport's send tick
+  double _nextPoses = 0.0;  // transforms' poses, where the transport has no tick
+  NetworkTraffic _traffic;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // for loaders that finish later
 };
 

@@ -32,7 +32,22 @@ void NetworkManager::Queue(Connection& connection, MessageKind kind, const ByteW
 
 void NetworkManager::SendQueued() {
   if (_role == Role::None) return;
-  SendPoses();
+  const double interval = _transport.SendInterval();
+  const bool packets = interval <= 0.0 || Due(_nextSend, interval);
+  SendPoses(interval > 0.0 ? packets : Due(_nextPoses, PoseInterval));
+  if (packets) SendNow();
+}
+
+bool NetworkManager::Due(double& next, double interval) const {
+  const double now = Now();
+  if (now + 1e-4 < next) return false;
+  next += interval;
+  if (next < now) next = now + interval;  // after a long frame, no burst of catching up
+  return true;
+}
+
+void NetworkManager::SendNow() {
+  if (_role == Role::None) return;
   for (auto& [peer, connection] : _connections) {
     if (!connection.Closing) SendPacket(connection);
   }
@@ -55,9 +70,14 @@ void NetworkManager::SendPacket(Connection& connection) {
   if (!unreliable.empty()) SendSplit(connection.Peer, unreliable, Delivery::Unreliable);
 }
 
+void NetworkManager::Send(PeerId peer, std::span<const std::uint8_t> packet, Delivery delivery) {
+  _traffic.Sent.Count(packet);
+  _transport.Send(peer, packet, delivery);
+}
+
 void NetworkManager::SendSplit(PeerId peer, std::span<const std::uint8_t> messages, Delivery delivery) {
   if (messages.size() <= _limits.MaxPacketSize) {
-    _transport.Send(peer, messages, delivery);
+    Send(peer, messages, delivery);
     return;
   }
   // More than one packet's worth in one frame: cut at message boundaries.
@@ -68,12 +88,12 @@ void NetworkManager::SendSplit(PeerId peer, std::span<const std::uint8_t> messag
   while (reader.Next(message)) {
     const std::size_t end = static_cast<std::size_t>(message.Body.data() + message.Body.size() - messages.data());
     if (end - start > _limits.MaxPacketSize) {
-      _transport.Send(peer, messages.subspan(start, at - start), delivery);
+      Send(peer, messages.subspan(start, at - start), delivery);
       start = at;
     }
     at = end;
   }
-  if (at > start) _transport.Send(peer, messages.subspan(start, at - start), delivery);
+  if (at > start) Send(peer, messages.subspan(start, at - start), delivery);
 }
 
 }  // namespace Gearvolt

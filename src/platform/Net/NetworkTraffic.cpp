@@ -148,15 +148,14 @@ void NetworkManager::Interpolate() {
   }
 }
 
-void NetworkManager::SendPoses() {
-  const double now = Now();
+void NetworkManager::SendPoses(bool due) {
   ByteWriter body;
   for (const auto& [id, object] : _spawned) {
     for (NetworkTransform* transform : object->_transforms) {
       body.Clear();
       body.PackedUnsigned(id);
       body.PackedUnsigned(static_cast<std::uint64_t>(transform->_index));
-      if (!transform->TakePose(now, body)) continue;
+      if (!transform->TakePose(body, due)) continue;
       if (IsServer()) {
         for (auto& [peer, connection] : _connections) {
           const bool isOwner = !transform->IsServerAuthoritative() && connection.Client == object->OwnerClientId();

@@ -1,8 +1,8 @@
 #pragma once
 /// Replicates its object's local position and rotation. The authority (the server, or the owner
-/// when the component is not server-authoritative) sends 20 times a second while the pose
-/// changes, quantised and unreliable; the other peers interpolate between the poses they
-/// receive, a little behind, and snap on a teleport.
+/// when the component is not server-authoritative) sends at the network's send tick while the
+/// pose changes by more than a player can see, quantised and unreliable; the other peers
+/// interpolate between the poses they receive, a little behind, and snap on a teleport.
 
 #include <array>
 #include <cstdint>
@@ -14,10 +14,10 @@ namespace Gearvolt {
 
 class NetworkTransform : public NetworkBehaviour {
  public:
-  static constexpr double SendInterval = 0.05;
   /// How far behind the newest pose the others show the object.
   static constexpr double InterpolationDelay = 0.1;
-  /// Positions travel in millimetres; beyond this many metres from the origin they are clamped.
+  /// Positions travel in steps of this many metres; beyond `PositionRange` they are clamped.
+  static constexpr float PositionStep = 0.005f;
   static constexpr float PositionRange = 1.0e6f;
 
   /// False for an owner-authoritative transform.
@@ -31,8 +31,11 @@ class NetworkTransform : public NetworkBehaviour {
   void Teleport(Vector3 position, Quaternion rotation);
 
   /// Quantised pose encoding, shared with the tests.
-  static void WritePose(ByteWriter& writer, Vector3 position, Quaternion rotation);
-  static bool ReadPose(ByteReader& reader, Vector3& position, Quaternion& rotation);
+  /// Writes the pose flags, then the pose; a turn about the vertical axis alone takes a yaw.
+  static void WritePose(ByteWriter& writer, Vector3 position, Quaternion rotation, bool teleport = false);
+  static bool ReadPose(ByteReader& reader, Vector3& position, Quaternion& rotation, bool& teleport);
+  /// Whether a wrapping sequence lies 1 to 127 ahead of `newest`.
+  static bool IsNewer(std::uint8_t sequence, std::uint8_t newest);
 
  private:
   friend class NetworkManager;
@@ -48,8 +51,9 @@ class NetworkTransform : public NetworkBehaviour {
   void Seed(double now);
   /// The new authority counts its poses from its own start.
   void OwnerChanged();
-  /// Writes the pose when one is due; false when there is nothing to send.
-  bool TakePose(double now, ByteWriter& body);
+  /// Writes the pose when it is `due` and has changed visibly, or a teleport at once, where it
+  /// stands in the frame of the call; false when there is nothing to send.
+  bool TakePose(ByteWriter& body, bool due);
   /// Takes a pose that arrived; false when it is malformed.
   bool ReceivePose(double now, ByteReader& body);
   void Push(const Snapshot& snapshot);
@@ -57,9 +61,9 @@ class NetworkTransform : public NetworkBehaviour {
 
   std::array<Snapshot, 8> _snapshots{};
   int _snapshotCount = 0;
-  std::uint64_t _sequence = 0;      // last sent
-  std::uint64_t _lastReceived = 0;  // newest taken
-  double _lastSent = -1e300;
+  std::uint8_t _sequence = 0;      // last sent; wraps
+  std::uint8_t _lastReceived = 0;  // newest taken
+  bool _hasReceived = false;
   Vector3 _sentPosition{0.0f};
   Quaternion _sentRotation = IdentityRotation;
   bool _canCommit = true;

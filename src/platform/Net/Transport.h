@@ -47,6 +47,9 @@ class Transport {
   /// Packets larger than this are neither sent nor delivered.
   [[nodiscard]] virtual std::size_t MaxPacketSize() const = 0;
   virtual void SetMaxPacketSize(std::size_t bytes) = 0;
+  /// Seconds between the layer's packets to each peer. Over a real wire a tick's messages share
+  /// one datagram, its headers and its acknowledgement; zero sends at the end of every frame.
+  [[nodiscard]] virtual double SendInterval() const { return 0.05; }
 };
 
 }  // namespace Gearvolt

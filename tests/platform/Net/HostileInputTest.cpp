@@ -149,8 +149,7 @@ TEST(NetworkHostileInput, NoneOfItCrashesTheServerOrChangesItsState) {
          ByteWriter body;
          body.PackedUnsigned(h.Crate);
          body.PackedUnsigned(0);
-         body.PackedUnsigned(1);
-         body.Byte(0);
+         body.Byte(1);
          NetworkTransform::WritePose(body, Vector3(5.0f), IdentityRotation);
          return std::vector<Packet>{Message(MessageKind::Pose, body)};
        },
