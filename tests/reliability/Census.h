@@ -4,24 +4,33 @@
 
 #include <cxxabi.h>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
-#include <typeinfo>
 
 #include "platform/Core/Event.h"
 #include "platform/Scene/Component.h"
 #include "platform/Scene/Handle.h"
 #include "platform/Scene/World.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace Gearvolt {
 
 struct Census {
+  /// Resident memory; under the address sanitizer it holds the quarantine of freed blocks too.
   long Kilobytes = 0;
+  /// What the program holds of the heap, which moves less than resident memory.
+  long HeapKilobytes = 0;
   std::size_t Objects = 0;
   std::size_t Components = 0;
   std::size_t Tracked = 0;
@@ -35,6 +44,7 @@ struct Census {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     census.Kilobytes = resident * (sysconf(_SC_PAGESIZE) / 1024);
+    census.HeapKilobytes = HeapInUse() / 1024;
     census.Objects = world.Objects().size();
     census.Components = world.FindAll<Component>(true).size();
     census.Tracked = Gearvolt::Tracked::LiveCount();
@@ -47,36 +57,48 @@ struct Census {
 
   /// The counts that must come back after every match, as one line.
   [[nodiscard]] std::string Counts() const {
-    return std::to_string(Objects) + " objects, " + std::to_string(Components) + " components, " +
-           std::to_string(Tracked) + " tracked, " + std::to_string(Handlers) + " handlers";
+    return std::to_string(HeapKilobytes) + " kB of heap, " + std::to_string(Objects) + " objects, " +
+           std::to_string(Components) + " components, " + std::to_string(Tracked) + " tracked, " +
+           std::to_string(Handlers) + " handlers";
   }
   [[nodiscard]] bool SameCounts(const Census& other) const {
     return Objects == other.Objects && Components == other.Components && Tracked == other.Tracked &&
            Handlers == other.Handlers;
   }
 
-  /// The events whose handlers changed since `before`, by name where the event is a hub.
+  /// The hubs whose handlers changed since `before` by name, and how many other events changed.
   [[nodiscard]] std::string HandlersChangedSince(const Census& before) const {
     std::string changed;
+    int others = 0;
     for (const auto& [event, handlers] : ByEvent) {
       const auto was = before.ByEvent.find(event);
       const std::size_t had = was == before.ByEvent.end() ? 0 : was->second;
-      if (handlers != had)
-        changed += NameOf(*event) + " " + std::to_string(had) + "->" + std::to_string(handlers) + "; ";
+      if (handlers == had) continue;
+      const std::string name = HubName(*event);
+      if (name.empty()) ++others;
+      if (!name.empty()) changed += name + " " + std::to_string(had) + "->" + std::to_string(handlers) + "; ";
     }
-    return changed;
+    return changed + std::to_string(others) + " events of objects";
   }
 
  private:
-  /// A hub's symbol (the program exports its symbols), else the event's type.
-  static std::string NameOf(const EventRoll& event) {
+  /// The bytes allocated and not yet freed, as the allocator in use counts them.
+  static long HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>(heap.uordblks + heap.hblkhd);
+#endif
+  }
+  /// A hub's symbol (the program exports its symbols); empty for an event that an object holds.
+  static std::string HubName(const EventRoll& event) {
     Dl_info info{};
-    const bool named = dladdr(&event, &info) != 0 && info.dli_sname && info.dli_saddr == &event;
-    const char* mangled = named ? info.dli_sname : typeid(event).name();
+    if (dladdr(&event, &info) == 0 || !info.dli_sname || info.dli_saddr != &event) return "";
     int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                            &std::free);
-    return status == 0 ? plain.get() : mangled;
+    const std::unique_ptr<char, decltype(&std::free)> plain(
+        abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status), &std::free);
+    return status == 0 ? plain.get() : info.dli_sname;
   }
 };
 

@@ -198,21 +198,31 @@ void MatchSoak::Thumb(const Rect& stick, int finger) {
   Do("up " + f);
 }
 
-/// Random thumbs on the sticks, the ulti and the item until the result shows.
+/// A touch anywhere on the screen, as a restless player's thumb lands.
+void MatchSoak::Stray() {
+  const std::string at = std::to_string(20 + _chance() % 1240) + " " + std::to_string(20 + _chance() % 680);
+  Do("down 4 " + at);
+  Do("wait 0.05");
+  Do("up 4");
+}
+
+/// Random thumbs on the sticks, the ulti, the item and anywhere else until the result shows,
+/// or until a stray touch has claimed it and the menu is back.
 bool MatchSoak::PlayToResult() {
   for (int beat = 0; beat < 600; ++beat) {
     Rect move, aim, ulti;
-    if (beat % 4 == 0 && Shows("ClaimButton")) return true;
+    if (Shows("ClaimButton") || Shows("BattleButton")) return true;
     if (Find("MoveStick", move)) Thumb(move, 1);
     if (Find("AimStick", aim)) Thumb(aim, 2);
     const unsigned roll = _chance() % 8;
     if (roll == 0 && Find("UltiControl", ulti)) Thumb(ulti, 3);
     if (roll == 1 && Do("tap UltiControl")) ++_played.UltiTaps;
     if (roll == 2 && Do("tap EquipmentButton")) ++_played.ItemTaps;
+    if (roll == 3) Stray();
     if (beat == 4) NoteWeapon();
     Do("wait 0.1");
   }
-  return Shows("ClaimButton");
+  return false;
 }
 
 /// The weapon that the player's robot carries into the fight, as the robots' list tells it.
@@ -235,7 +245,8 @@ std::string MatchSoak::PlayMatch(int number) {
   if (!Do("tap SearchButton")) return "the search did not start: " + Shown();
   if (!WaitFor("MoveStick", 15.0)) return "the match did not begin: " + Shown();
   if (!PlayToResult()) return "no result: " + Shown();
-  Do("tap ClaimButton");
+  for (int touch = 0; touch < 3 && Shows("ClaimButton"); ++touch) Stray();
+  if (Shows("ClaimButton")) Do("tap ClaimButton");
   if (!WaitFor("BattleButton", 10.0)) return "the claim did not lead back to the menu: " + Shown();
   Do("wait 1");
   return "";

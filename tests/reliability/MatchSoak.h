@@ -59,6 +59,7 @@ class MatchSoak {
   bool PlayToResult();
   void Thumb(const Rect& stick, int finger);
   void NoteWeapon();
+  void Stray();
 
   std::unique_ptr<GameRun> _run;
   std::unique_ptr<DriveSession> _session;
