@@ -176,14 +176,21 @@ void MatchSoak::ChooseLoadout() {
 
 /// Watches the energy offer's ad when the energy has run low.
 void MatchSoak::RefillEnergy() {
-  ++_played.AdsWatched;
   Do("tap EnergyButton");
   Do("tap WatchAdButton");
   Do("wait 0.5");
-  for (int second = 0; second < 40 && Shows("AdCountdown"); ++second) Do("wait 1");
-  Do("tap AdCloseButton");
+  SitOutAd();
   Do("tap CloseEnergyOfferPanelButton");
   Do("wait 0.3");
+}
+
+/// Watches an ad that is showing to its end, as one that a stray touch asked for, and closes it.
+void MatchSoak::SitOutAd() {
+  if (!Shows("AdCountdown")) return;
+  ++_played.AdsWatched;
+  for (int second = 0; second < 40 && Shows("AdCountdown"); ++second) Do("wait 1");
+  Do("tap AdCloseButton");
+  Do("wait 0.5");
 }
 
 /// A thumb put down on a stick, pushed some way and lifted: a move, or an aimed shot.
@@ -246,7 +253,9 @@ std::string MatchSoak::PlayMatch(int number) {
   if (!WaitFor("MoveStick", 15.0)) return "the match did not begin: " + Shown();
   if (!PlayToResult()) return "no result: " + Shown();
   for (int touch = 0; touch < 3 && Shows("ClaimButton"); ++touch) Stray();
+  SitOutAd();
   if (Shows("ClaimButton")) Do("tap ClaimButton");
+  SitOutAd();
   if (!WaitFor("BattleButton", 10.0)) return "the claim did not lead back to the menu: " + Shown();
   Do("wait 1");
   return "";

@@ -59,6 +59,7 @@ class MatchSoak {
   bool PlayToResult();
   void Thumb(const Rect& stick, int finger);
   void NoteWeapon();
+  void SitOutAd();
   void Stray();
 
   std::unique_ptr<GameRun> _run;
