@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "platform/Core/Log.h"
 #include "platform/Json/JsonValue.h"
@@ -58,7 +59,7 @@ const std::vector<Tab> Tabs{
 
 }  // namespace
 
-MatchSoak::MatchSoak(const fs::path& root, unsigned seed) : _chance(seed) {
+MatchSoak::MatchSoak(const fs::path& root, unsigned seed) : _root(root), _chance(seed) {
   Log::SetSink([this](LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) _errors.emplace_back(line);
     if (level >= LogLevel::Warning) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
@@ -85,6 +86,8 @@ MatchSoak::~MatchSoak() {
   _session.reset();
   _run.reset();
   Log::SetSink({});
+  std::error_code ignored;
+  fs::remove_all(_root, ignored);
 }
 
 bool MatchSoak::Do(const std::string& command) {

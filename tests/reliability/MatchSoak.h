@@ -26,7 +26,7 @@ struct SoakPlay {
 
 class MatchSoak {
  public:
-  /// A fresh save in `root`, on the shipped configuration with short rounds and a rich start.
+  /// A fresh save in `root`, removed again at the end, on the shipped configuration with short rounds and a rich start.
   MatchSoak(const std::filesystem::path& root, unsigned seed);
   ~MatchSoak();
   MatchSoak(const MatchSoak&) = delete;
@@ -62,6 +62,7 @@ class MatchSoak {
   void SitOutAd();
   void Stray();
 
+  std::filesystem::path _root;
   std::unique_ptr<GameRun> _run;
   std::unique_ptr<DriveSession> _session;
   std::mt19937 _chance;

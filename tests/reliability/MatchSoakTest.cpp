@@ -71,7 +71,6 @@ void Soak(int matches, int warmUp, std::size_t weapons) {
   EXPECT_GT(played.ItemTaps, 0);
   std::printf("%zu weapons, %d ulti taps, %d item taps, %d ads watched\n", played.Weapons.size(), played.UltiTaps,
               played.ItemTaps, played.AdsWatched);
-  fs::remove_all(root);
 }
 
 TEST(MatchSoak, FiveMatchesLeaveTheMenuAsTheyFoundIt) { Soak(5, 3, 2); }
