@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "platform/Core/Event.h"
 #include "platform/Scene/Component.h"
@@ -35,6 +37,8 @@ struct Census {
   std::size_t Components = 0;
   std::size_t Tracked = 0;
   std::size_t Handlers = 0;
+  /// Components by type, for naming the kind that came or went.
+  std::map<std::string, int> ByType;
   /// Handlers by event, for naming the one that grew.
   std::map<const EventRoll*, std::size_t> ByEvent;
 
@@ -46,7 +50,9 @@ struct Census {
     census.Kilobytes = resident * (sysconf(_SC_PAGESIZE) / 1024);
     census.HeapKilobytes = HeapInUse() / 1024;
     census.Objects = world.Objects().size();
-    census.Components = world.FindAll<Component>(true).size();
+    const std::vector<Component*> components = world.FindAll<Component>(true);
+    census.Components = components.size();
+    for (const Component* component : components) ++census.ByType[Demangled(typeid(*component).name())];
     census.Tracked = Gearvolt::Tracked::LiveCount();
     EventRoll::ForEach([&census](const EventRoll& event, std::size_t handlers) {
       census.Handlers += handlers;
@@ -64,6 +70,20 @@ struct Census {
   [[nodiscard]] bool SameCounts(const Census& other) const {
     return Objects == other.Objects && Components == other.Components && Tracked == other.Tracked &&
            Handlers == other.Handlers;
+  }
+
+  /// The kinds of component whose number changed since `before`.
+  [[nodiscard]] std::string ComponentsChangedSince(const Census& before) const {
+    std::string changed;
+    for (const auto& [type, count] : ByType) {
+      const auto was = before.ByType.find(type);
+      const int had = was == before.ByType.end() ? 0 : was->second;
+      if (count != had) changed += type + " " + std::to_string(had) + "->" + std::to_string(count) + "; ";
+    }
+    for (const auto& [type, count] : before.ByType) {
+      if (!ByType.count(type)) changed += type + " " + std::to_string(count) + "->0; ";
+    }
+    return changed;
   }
 
   /// The hubs whose handlers changed since `before` by name, and how many other events changed.
@@ -95,10 +115,13 @@ struct Census {
   static std::string HubName(const EventRoll& event) {
     Dl_info info{};
     if (dladdr(&event, &info) == 0 || !info.dli_sname || info.dli_saddr != &event) return "";
+    return Demangled(info.dli_sname);
+  }
+  static std::string Demangled(const char* mangled) {
     int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> plain(
-        abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status), &std::free);
-    return status == 0 ? plain.get() : info.dli_sname;
+    const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                            &std::free);
+    return status == 0 ? plain.get() : mangled;
   }
 };
 

@@ -187,6 +187,17 @@ void MatchSoak::RefillEnergy() {
   Do("wait 0.3");
 }
 
+Census MatchSoak::Take() {
+  Census census = Census::Take(_run->GetWorld());
+  for (int look = 0; look < 10; ++look) {
+    Do("wait 0.5");
+    Census again = Census::Take(_run->GetWorld());
+    if (again.SameCounts(census)) return again;
+    census = std::move(again);
+  }
+  return census;
+}
+
 /// Watches an ad that is showing to its end, as one that a stray touch asked for, and closes it.
 void MatchSoak::SitOutAd() {
   if (!Shows("AdCountdown")) return;

@@ -36,7 +36,9 @@ class MatchSoak {
   std::string Prepare();
   /// One match from the menu back to it, on the map that its number picks; empty, or what went wrong.
   std::string PlayMatch(int number);
-  [[nodiscard]] Census Take() const { return Census::Take(_run->GetWorld()); }
+  /// The census once the menu has settled: two readings half a second apart agree, or five
+  /// seconds have passed (a screen that an ad closed is still being built for a moment).
+  Census Take();
   [[nodiscard]] const SoakPlay& Played() const { return _played; }
   /// The errors logged so far.
   [[nodiscard]] const std::vector<std::string>& Errors() const { return _errors; }

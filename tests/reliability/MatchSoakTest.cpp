@@ -58,7 +58,8 @@ void Soak(int matches, int warmUp, std::size_t weapons) {
     if (match < warmUp) settled = census;
     EXPECT_TRUE(census.SameCounts(settled))
         << "match " << match << " left " << census.Counts() << " where " << settled.Counts()
-        << " were; handlers changed: " << census.HandlersChangedSince(settled);
+        << " were; components changed: " << census.ComponentsChangedSince(settled)
+        << "handlers changed: " << census.HandlersChangedSince(settled);
   }
   const Memory rise = Rise(memory, static_cast<std::size_t>(warmUp - 1));
   EXPECT_LE(rise.Heap, 2048) << "the heap grew by " << rise.Heap << " kB after the warm-up";
