@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <vector>
 
@@ -15,14 +16,52 @@
 
 namespace Gearvolt {
 
+/// The roll of every event alive, so that a long run can count the handlers left behind; an
+/// event joins it when made and leaves when destroyed, and nothing else touches it.
+class EventRoll {
+ public:
+  EventRoll(const EventRoll&) = delete;
+  EventRoll& operator=(const EventRoll&) = delete;
+
+  /// Calls `visit` with each live event and its number of handlers, newest first.
+  template <class Visit>
+  static void ForEach(Visit visit) {
+    const std::lock_guard<std::mutex> lock(Guard());
+    for (const EventRoll* at = _first; at; at = at->_next) visit(*at, at->HandlerCount());
+  }
+  [[nodiscard]] virtual std::size_t HandlerCount() const = 0;
+
+ protected:
+  EventRoll() {
+    const std::lock_guard<std::mutex> lock(Guard());
+    _next = _first;
+    if (_first) _first->_previous = this;
+    _first = this;
+  }
+  virtual ~EventRoll() {
+    const std::lock_guard<std::mutex> lock(Guard());
+    (_previous ? _previous->_next : _first) = _next;
+    if (_next) _next->_previous = _previous;
+  }
+
+ private:
+  static std::mutex& Guard() {
+    static std::mutex guard;
+    return guard;
+  }
+  static inline EventRoll* _first = nullptr;
+  EventRoll* _previous = nullptr;
+  EventRoll* _next = nullptr;
+};
+
 template <class... Args>
-class Event {
+class Event final : public EventRoll {
  public:
   using Function = std::function<void(Args...)>;
 
   Event() = default;
   /// A copy has the same handlers but a lifetime of its own.
-  Event(const Event& other) : _list(other._list) {}
+  Event(const Event& other) : EventRoll(), _list(other._list) {}
   Event& operator=(const Event& other) {
     if (this != &other) _list = other._list;
     return *this;
@@ -68,6 +107,7 @@ class Event {
   }
 
   [[nodiscard]] std::size_t Count() const { return _list->size(); }
+  [[nodiscard]] std::size_t HandlerCount() const override { return Count(); }
   [[nodiscard]] bool Empty() const { return _list->empty(); }
   /// Expires when the event is destroyed, so that a subscriber that outlives it can tell.
   [[nodiscard]] std::weak_ptr<const void> Lifetime() const { return _lifetime; }

@@ -41,4 +41,9 @@ bool Tracked::IsAlive(std::uint32_t slot, std::uint32_t generation) {
   return slot < table.Generations.size() && table.Generations[slot] == generation;
 }
 
+std::size_t Tracked::LiveCount() {
+  const SlotTable& table = Slots();
+  return table.Generations.size() - table.Free.size();
+}
+
 }  // namespace Gearvolt

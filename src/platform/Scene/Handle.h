@@ -1,6 +1,7 @@
 #pragma once
 /// Weak, generation-checked references to scene objects and components.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <type_traits>
@@ -20,6 +21,8 @@ class Tracked {
   [[nodiscard]] std::uint32_t Generation() const { return _generation; }
   /// Whether the thing in `slot` is still the one that had `generation`.
   static bool IsAlive(std::uint32_t slot, std::uint32_t generation);
+  /// How many tracked things are alive now, for a long run's census.
+  static std::size_t LiveCount();
 
  private:
   std::uint32_t _slot;

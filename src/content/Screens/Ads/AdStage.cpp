@@ -29,7 +29,7 @@ void Podium(World& world, SceneObject& root) {
         .Add(MeshKit::Torus(2.62f, 0.07f, 48, 8), Color::Hex(0xFFC933), {.Position = {0.0f, 0.3f, 0.0f}}, 1.0f)
         .Build();
   });
-  Place(world, root, "Podium", {0.0f, -0.32f, 0.0f}).Add<MeshRenderer>(podium, Material::Make(Color::White()));
+  Place(world, root, "AdPodium", {0.0f, -0.32f, 0.0f}).Add<MeshRenderer>(podium, Material::Make(Color::White()));
 }
 
 void Studio(World& world, SceneObject& root) {
