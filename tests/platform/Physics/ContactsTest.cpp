@@ -119,7 +119,7 @@ TEST(CarriedControllerTest, HitsAtTheSpeedItCameInWithButAJumpOrAStandHitsNothin
   // The prop's face is at z = 2.5, so the capsule stops a skin short of 2.0.
   std::vector<float> drive, slowly, stand(20, 1.98f);
   for (int i = 0; i <= 19; ++i) drive.push_back(0.1f * static_cast<float>(i));
-  for (float z : {1.92f, 1.94f, 1.96f, 1.98f, 1.98f}) drive.push_back(z);  // the last pose came early
+  for (float z : {1.92f, 1.94f, 1.96f, 1.98f, 1.98f}) drive.push_back(z);              // the last pose came early
   for (float z : {1.983f, 1.983f, 1.98f, 1.984f, 1.984f, 1.981f}) drive.push_back(z);  // pressed on, trembling
   for (int i = 0; i <= 49; ++i) slowly.push_back(1.0f + 0.02f * static_cast<float>(i));
   for (const Carry& carry :
